@@ -1,14 +1,5 @@
 // Scoring plus every analysis of its kind on generated documents (subjects x items), as the whole
 // analysis runs them: bench_analysis --benchmark_filter=...
-#include "core/analysis/data_kesukaran.h"
-#include "core/analysis/data_kesukaran_uraian.h"
-#include "core/analysis/data_korelasi_butir.h"
-#include "core/analysis/data_pembeda.h"
-#include "core/analysis/data_pembeda_uraian.h"
-#include "core/analysis/data_pengecoh.h"
-#include "core/analysis/data_reliabilitas.h"
-#include "core/analysis/data_unggul_asor.h"
-#include "core/analysis/group_rule.h"
 #include "core/session.h"
 #include "document_generator.h"
 
@@ -19,27 +10,10 @@ namespace {
 void ScoreAndAnalyse(taviro::Session& session) {
     session.DataMentah().IsNeedRecalc = true;
     session.DataSkor().ScoreAll(session.DataMentah(), session.AnalButirSoal());
-    session.Reliabilitas().Clear();
-    session.Reliabilitas().Compute();
-    if (session.Kind() == taviro::AnalyzerKind::PilihanGanda) {
-        taviro::FormGroups(session.DataSkor());
-        session.Pembeda()->Clear();
-        session.Pembeda()->Compute();
-        session.Kesukaran()->Clear();
-        session.Kesukaran()->Compute();
-        session.KorelasiButir().Clear();
-        session.KorelasiButir().Compute();
-        session.Pengecoh()->Clear();
-        session.Pengecoh()->Compute();
-    } else {
-        session.UnggulAsor()->Clear();
-        session.UnggulAsor()->Compute();
-        session.PembedaUraian()->Clear();
-        session.PembedaUraian()->Compute();
-        session.KesukaranUraian()->Clear();
-        session.KesukaranUraian()->Compute();
-        session.KorelasiButir().Clear();
-        session.KorelasiButir().Compute();
+    const taviro::AnalysisContext context = session.Context();
+    for (taviro::TDataHitung* analysis : session.Analyses()) {
+        analysis->Clear();
+        analysis->Compute(context);
     }
 }
 
@@ -60,7 +34,9 @@ void BM_ScoreAndAnalyse(benchmark::State& state, taviro::AnalyzerKind kind) {
 void MultipleChoice(benchmark::State& state) {
     BM_ScoreAndAnalyse(state, taviro::AnalyzerKind::PilihanGanda);
 }
-void Essay(benchmark::State& state) { BM_ScoreAndAnalyse(state, taviro::AnalyzerKind::Uraian); }
+void Essay(benchmark::State& state) {
+    BM_ScoreAndAnalyse(state, taviro::AnalyzerKind::Uraian);
+}
 
 } // namespace
 

@@ -1,13 +1,5 @@
 #include "fuzz_support.h"
 
-#include "core/analysis/data_kesukaran.h"
-#include "core/analysis/data_kesukaran_uraian.h"
-#include "core/analysis/data_korelasi_butir.h"
-#include "core/analysis/data_pembeda.h"
-#include "core/analysis/data_pembeda_uraian.h"
-#include "core/analysis/data_pengecoh.h"
-#include "core/analysis/data_reliabilitas.h"
-#include "core/analysis/data_unggul_asor.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
 
@@ -44,18 +36,21 @@ void RemoveScratchFolder() {
     std::filesystem::remove_all(*scratchFolder, ignored);
 }
 
-void RequireFinite(double value, const char* promise) {
-    Require(!std::isinf(value), promise);
-}
-
-// Runs one analysis: a refusal is fine, its results must hold no infinity.
-template <typename Analysis, typename Check> void Run(Analysis* analysis, Check check) {
-    if (analysis == nullptr) {
+// An undefined statistic is NaN (null in the results); a result is never infinite.
+void RequireNoInfinity(const nlohmann::ordered_json& results, std::string_view analysis) {
+    if (results.is_number_float()) {
+        if (std::isinf(results.get<double>())) {
+            std::fprintf(stderr, "\n*** %.*s\n", static_cast<int>(analysis.size()),
+                         analysis.data());
+            Require(false, "an analysis result is never infinite");
+        }
         return;
     }
-    try {
-        check(*analysis);
-    } catch (const TaviroError&) {
+    if (!results.is_structured()) {
+        return;
+    }
+    for (const auto& element : results) {
+        RequireNoInfinity(element, analysis);
     }
 }
 
@@ -90,60 +85,17 @@ void Require(bool condition, const char* promise) {
 }
 
 void RunAnalyses(Session& session, char separator) {
-    Run(&session.Reliabilitas(), [separator](TDataReliabilitas& analysis) {
-        analysis.Compute(separator);
-        RequireFinite(analysis.KorelasiXY, "KorelasiXY is never infinite");
-        RequireFinite(analysis.Reliabilitas, "Reliabilitas is never infinite");
-    });
-    Run(&session.KorelasiButir(), [separator](TDataKorelasiButir& analysis) {
-        analysis.Compute(separator);
-        for (const TitemKorelasiButir& item : analysis.Items) {
-            RequireFinite(item.Korelasi, "an item correlation is never infinite");
+    AnalysisContext context = session.Context();
+    context.DecimalSeparator = separator;
+    for (TDataHitung* analysis : session.Analyses()) {
+        analysis->Clear();
+        try {
+            analysis->Compute(context);
+        } catch (const TaviroError&) {
+            continue;
         }
-    });
-    Run(session.Pembeda(), [](TDataPembeda& analysis) {
-        analysis.Compute();
-        for (const TItemPembeda& item : analysis.Items) {
-            RequireFinite(item.IndeksDP, "a discrimination index is never infinite");
-        }
-    });
-    Run(session.Kesukaran(), [](TDataKesukaran& analysis) {
-        analysis.Compute();
-        for (const TItemKesukaran& item : analysis.Items) {
-            RequireFinite(item.TingkatKesukaran, "a difficulty is never infinite");
-        }
-    });
-    Run(session.Pengecoh(), [](TDataPengecoh& analysis) {
-        analysis.Compute();
-        for (const TitemPengecoh& item : analysis.Items) {
-            for (const double index : item.IndeksPengecoh) {
-                RequireFinite(index, "a distractor index is never infinite");
-            }
-        }
-    });
-    Run(session.UnggulAsor(), [separator](TDataUnggulAsor& analysis) {
-        analysis.Compute(separator);
-        for (int i = 0; i < analysis.Count(); ++i) {
-            const TItemUnggulAsor& item = analysis.GetItem(i);
-            for (const double value : {item.Rata2Un, item.Rata2As, item.SBUn, item.SBAs, item.SBGab,
-                                       item.JumSkorUn, item.JumSkorAs, item.NilaiT}) {
-                RequireFinite(value, "an upper/lower group statistic is never infinite");
-            }
-        }
-    });
-    Run(session.PembedaUraian(), [separator](TDataPembedaUraian& analysis) {
-        analysis.Compute(separator);
-        for (int i = 0; i < analysis.Count(); ++i) {
-            RequireFinite(analysis.GetItem(i).DP, "an essay discrimination is never infinite");
-        }
-    });
-    Run(session.KesukaranUraian(), [separator](TDataKesukaranUraian& analysis) {
-        analysis.Compute(separator);
-        for (int i = 0; i < analysis.Count(); ++i) {
-            RequireFinite(analysis.GetItem(i).TingkatKesukaran,
-                          "an essay difficulty is never infinite");
-        }
-    });
+        RequireNoInfinity(analysis->Json(), analysis->Name());
+    }
 }
 
 namespace {

@@ -23,38 +23,24 @@ template <typename T, typename... Args> T* Session::CreateRegistered(Args&&... a
     return instance;
 }
 
-// The analyzers' creation orders, except that the scores come before the analyses that read
-// them: those keep a reference to the scores from their construction on. The save and load order
-// does not depend on it: the engine sorts by priority.
-Session::Session(AnalyzerKind kind) : kind_(kind) {
+// The stored objects come first: every analysis keeps a reference to the scores (and the
+// distractors to the raw data) from its construction on. The save and load order does not depend
+// on the creation order: the engine sorts by priority.
+Session::Session(AnalyzerKind kind, const std::vector<AnalysisType>& analyses) : kind_(kind) {
     global_ = Create<TGlobal>(kind);
     cetakSG_ = Create<TCetakSG>(*global_);
     dmSave_ = Create<TdmSave>(kind);
-    TAnalButirSoal* coordinator = nullptr;
-    if (kind == AnalyzerKind::PilihanGanda) {
-        dataMentah_ = CreateRegistered<TDataMentah>(kind);
-        dataSkor_ = CreateRegistered<TDataSkor>(kind);
-        pengecoh_ = CreateRegistered<TDataPengecoh>(*dataMentah_, *dataSkor_);
-        korelasiButir_ = CreateRegistered<TDataKorelasiButir>(*dataSkor_);
-        pembeda_ = CreateRegistered<TDataPembeda>(*dataSkor_);
-        reliabilitas_ = CreateRegistered<TDataReliabilitas>(*dataSkor_);
-        coordinator = Create<TAnalButirSoal>();
-        kesukaran_ = CreateRegistered<TDataKesukaran>(*dataSkor_);
-        coordinator->Analyses = {reliabilitas_, pembeda_, kesukaran_, korelasiButir_, pengecoh_};
-    } else {
-        dataSkor_ = Create<TDataSkor>(kind);
-        unggulAsor_ = CreateRegistered<TDataUnggulAsor>(*dataSkor_);
-        korelasiButir_ = CreateRegistered<TDataKorelasiButir>(*dataSkor_);
-        pembedaUraian_ = CreateRegistered<TDataPembedaUraian>(*dataSkor_, *unggulAsor_);
-        reliabilitas_ = CreateRegistered<TDataReliabilitas>(*dataSkor_);
-        coordinator = Create<TAnalButirSoal>();
-        dataMentah_ = CreateRegistered<TDataMentah>(kind);
-        dmSave_->Engine.AddData(*dataSkor_);
-        kesukaranUraian_ = CreateRegistered<TDataKesukaranUraian>(*dataSkor_);
-        coordinator->Analyses = {reliabilitas_, pembedaUraian_, kesukaranUraian_, korelasiButir_,
-                                 unggulAsor_};
+    dataMentah_ = CreateRegistered<TDataMentah>(kind);
+    dataSkor_ = CreateRegistered<TDataSkor>(kind);
+    for (const AnalysisType& type : analyses) {
+        if (type.Kinds.Contains(kind)) {
+            std::shared_ptr<TDataHitung> analysis = type.Create(*this);
+            analyses_.push_back(analysis.get());
+            instances_.push_back(std::move(analysis));
+        }
     }
-    analButirSoal_ = coordinator;
+    analButirSoal_ = Create<TAnalButirSoal>();
+    analButirSoal_->Analyses = analyses_;
     cetakMultiSG_ = Create<TCetakMultiSG>(*global_);
 }
 
@@ -62,6 +48,40 @@ Session::~Session() {
     while (!instances_.empty()) {
         instances_.pop_back();
     }
+}
+
+TDataHitung* Session::FindNamed(std::string_view name) const {
+    for (TDataHitung* analysis : analyses_) {
+        if (analysis->Name() == name) {
+            return analysis;
+        }
+    }
+    return nullptr;
+}
+
+TDataReliabilitas& Session::Reliabilitas() {
+    return *Find<TDataReliabilitas>();
+}
+TDataKorelasiButir& Session::KorelasiButir() {
+    return *Find<TDataKorelasiButir>();
+}
+TDataPembeda* Session::Pembeda() {
+    return Find<TDataPembeda>();
+}
+TDataKesukaran* Session::Kesukaran() {
+    return Find<TDataKesukaran>();
+}
+TDataPengecoh* Session::Pengecoh() {
+    return Find<TDataPengecoh>();
+}
+TDataUnggulAsor* Session::UnggulAsor() {
+    return Find<TDataUnggulAsor>();
+}
+TDataPembedaUraian* Session::PembedaUraian() {
+    return Find<TDataPembedaUraian>();
+}
+TDataKesukaranUraian* Session::KesukaranUraian() {
+    return Find<TDataKesukaranUraian>();
 }
 
 void Session::OpenDocument(const std::string& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/analysis/anal_butir_soal.h"
+#include "core/analysis/analysis.h"
+#include "core/analysis/analysis_catalog.h"
 #include "core/analyzer_kind.h"
 #include "core/document/data_mentah.h"
 #include "core/document/dm_save.h"
@@ -9,7 +11,9 @@
 #include "core/scoring/data_skor.h"
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -23,12 +27,14 @@ class TDataUnggulAsor;
 class TDataPembedaUraian;
 class TDataKesukaranUraian;
 
-// Holds the single instances of one analyzer: created in the analyzer's fixed order, each data
-// object registered with the engine right after its creation, destroyed in reverse order.
-// Nothing mutable lives outside it, so tests create as many sessions as they like.
+// Holds the single instances of one analyzer: created in a fixed order, the stored data objects
+// (raw data, scores) registered with the engine right after their creation, destroyed in reverse
+// order. Nothing mutable lives outside it, so tests create as many sessions as they like.
 class Session {
 public:
-    explicit Session(AnalyzerKind kind);
+    // The session makes the analyses of the catalog that exist in its kind, in catalog order.
+    explicit Session(AnalyzerKind kind,
+                     const std::vector<AnalysisType>& analyses = StandardAnalyses());
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -42,19 +48,36 @@ public:
     TAnalButirSoal& AnalButirSoal() { return *analButirSoal_; }
     TCetakSG& CetakSG() { return *cetakSG_; }
     TCetakMultiSG& CetakMultiSG() { return *cetakMultiSG_; }
-    TDataReliabilitas& Reliabilitas() { return *reliabilitas_; }
-    TDataKorelasiButir& KorelasiButir() { return *korelasiButir_; }
-    // Multiple choice only (nullptr in the essay analyzer).
-    TDataPembeda* Pembeda() { return pembeda_; }
-    TDataKesukaran* Kesukaran() { return kesukaran_; }
-    TDataPengecoh* Pengecoh() { return pengecoh_; }
-    // Essay only (nullptr in the multiple-choice analyzer).
-    TDataUnggulAsor* UnggulAsor() { return unggulAsor_; }
-    TDataPembedaUraian* PembedaUraian() { return pembedaUraian_; }
-    TDataKesukaranUraian* KesukaranUraian() { return kesukaranUraian_; }
+
+    // Every analysis of this kind in the order of "Olah Semua Otomatis".
+    std::span<TDataHitung* const> Analyses() const { return analyses_; }
+    // The analysis of that type, or nullptr when this kind has none.
+    template <typename T> T* Find() const {
+        for (TDataHitung* analysis : analyses_) {
+            if (auto* found = dynamic_cast<T*>(analysis)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // The analysis of that name (its key in `taviro-olah stats`), or nullptr.
+    TDataHitung* FindNamed(std::string_view name) const;
+    // What the analyses compute from: the open document and the user's decimal separator.
+    AnalysisContext Context() { return {*dataMentah_, *dataSkor_, global_->DecimalSeparator}; }
+
+    // The analyses that every analyzer has, and those of one kind (nullptr in the other).
+    TDataReliabilitas& Reliabilitas();
+    TDataKorelasiButir& KorelasiButir();
+    TDataPembeda* Pembeda();
+    TDataKesukaran* Kesukaran();
+    TDataPengecoh* Pengecoh();
+    TDataUnggulAsor* UnggulAsor();
+    TDataPembedaUraian* PembedaUraian();
+    TDataKesukaranUraian* KesukaranUraian();
 
     // Opens the document at the path. On success FileName and FileVersion of Global follow it
-    // and every analysis is marked stale; on failure (TaviroError) the open document, its name and its version stay as they were.
+    // and every analysis is marked stale; on failure (TaviroError) the open document, its name and
+    // its version stay as they were.
     void OpenDocument(const std::string& path);
 
     // Saves the open document under the path, which becomes its FileName. On failure
@@ -78,14 +101,7 @@ private:
     TDataMentah* dataMentah_ = nullptr;
     TDataSkor* dataSkor_ = nullptr;
     TAnalButirSoal* analButirSoal_ = nullptr;
-    TDataReliabilitas* reliabilitas_ = nullptr;
-    TDataKorelasiButir* korelasiButir_ = nullptr;
-    TDataPembeda* pembeda_ = nullptr;
-    TDataKesukaran* kesukaran_ = nullptr;
-    TDataPengecoh* pengecoh_ = nullptr;
-    TDataUnggulAsor* unggulAsor_ = nullptr;
-    TDataPembedaUraian* pembedaUraian_ = nullptr;
-    TDataKesukaranUraian* kesukaranUraian_ = nullptr;
+    std::vector<TDataHitung*> analyses_;
 };
 
 } // namespace taviro

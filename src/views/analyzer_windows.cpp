@@ -14,7 +14,9 @@ AnalyzerWindows::AnalyzerWindows(Session& s, UserInterface& u)
     }
 }
 
-AnalyzerWindows::~AnalyzerWindows() { session.AnalButirSoal().OnGroupsStale = nullptr; }
+AnalyzerWindows::~AnalyzerWindows() {
+    session.AnalButirSoal().OnGroupsStale = nullptr;
+}
 
 std::vector<GridWindow*> AnalyzerWindows::AnalysisWindows() {
     std::vector<GridWindow*> windows = {&ReliabilitasTes, &UnggulAsor, &DayaPembeda,
@@ -37,6 +39,11 @@ void AnalyzerWindows::BuildWholeReport() {
     for (GridWindow* window : AnalysisWindows()) {
         window->RefreshView();
         window->PrintReport(false);
+    }
+    // Last, the analyses that no window shows.
+    const AnalysisContext context = session.Context();
+    for (TDataHitung* analysis : session.Analyses()) {
+        analysis->Report(context, Preview.MCetak);
     }
 }
 

@@ -54,8 +54,7 @@ void TFDayaPembeda::ClearView() {
 }
 
 void TFDayaPembeda::RefreshView() {
-    TDataHitung& results = IsEssay() ? static_cast<TDataHitung&>(*session_.PembedaUraian())
-                                     : static_cast<TDataHitung&>(*session_.Pembeda());
+    TDataHitung& results = *session_.FindNamed("TDataPembeda");
     if (!results.NeedRefresh) {
         return;
     }

@@ -57,8 +57,7 @@ void TFRekapButir::RefreshView() {
 }
 
 void TFRekapButir::BringPembedaUpToDate() {
-    TDataHitung& results = IsEssay() ? static_cast<TDataHitung&>(*session_.PembedaUraian())
-                                     : static_cast<TDataHitung&>(*session_.Pembeda());
+    TDataHitung& results = *session_.FindNamed("TDataPembeda");
     // The essay grid shows the t values of the groups beside the index; both must come from the
     // same groups, so stale group statistics make the index stale too.
     const bool stale = results.NeedRecalc || (IsEssay() && session_.UnggulAsor()->NeedRecalc);
@@ -95,8 +94,7 @@ void TFRekapButir::BringReliabilitasUpToDate() {
 }
 
 void TFRekapButir::BringKesukaranUpToDate() {
-    TDataHitung& results = IsEssay() ? static_cast<TDataHitung&>(*session_.KesukaranUraian())
-                                     : static_cast<TDataHitung&>(*session_.Kesukaran());
+    TDataHitung& results = *session_.FindNamed("TDataKesukaran");
     if (!results.NeedRecalc) {
         return;
     }

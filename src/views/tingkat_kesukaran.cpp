@@ -55,8 +55,7 @@ void TFTingkatKesukaran::ClearView() {
 }
 
 void TFTingkatKesukaran::RefreshView() {
-    TDataHitung& results = IsEssay() ? static_cast<TDataHitung&>(*session_.KesukaranUraian())
-                                     : static_cast<TDataHitung&>(*session_.Kesukaran());
+    TDataHitung& results = *session_.FindNamed("TDataKesukaran");
     if (!results.NeedRefresh) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/data.h"
+#include "core/analysis/analysis.h"
 
 #include <functional>
 #include <vector>

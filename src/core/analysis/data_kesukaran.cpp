@@ -60,4 +60,17 @@ void TDataKesukaran::Compute() {
     SetNeedRecalc(false);
 }
 
+void TDataKesukaran::Compute(const AnalysisContext&) {
+    Compute();
+}
+
+nlohmann::ordered_json TDataKesukaran::Json() const {
+    return {{"Items", ItemsJson(Items, [](const TItemKesukaran& item, auto& out) {
+                 out = {{"NoButirAsli", item.NoButirAsli},
+                        {"JumBetul", item.JumBetul},
+                        {"TingkatKesukaran", item.TingkatKesukaran},
+                        {"Tafsiran", item.Tafsiran}};
+             })}};
+}
+
 } // namespace taviro

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/document/data.h"
+#include "core/analysis/analysis.h"
 #include "core/scoring/data_skor.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -38,6 +39,9 @@ public:
     // items then hold their zero counts and no category) and when an item label is not a whole
     // number; NeedRecalc then stays set.
     void Compute();
+    std::string_view Name() const override { return "TDataKesukaran"; }
+    void Compute(const AnalysisContext& context) override;
+    nlohmann::ordered_json Json() const override;
     TItemKesukaran& GetItem(int index) { return Items.at(static_cast<std::size_t>(index)); }
     const TItemKesukaran& GetItem(int index) const {
         return Items.at(static_cast<std::size_t>(index));

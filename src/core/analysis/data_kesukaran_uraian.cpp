@@ -51,4 +51,18 @@ void TDataKesukaranUraian::Compute(char decimalSeparator) {
     SetNeedRecalc(false);
 }
 
+void TDataKesukaranUraian::Compute(const AnalysisContext& context) {
+    Compute(context.DecimalSeparator);
+}
+
+nlohmann::ordered_json TDataKesukaranUraian::Json() const {
+    return {{"Items", ItemsJson(items_, [](const TItemKesukaranUraian& item, auto& out) {
+                 out = {{"NoButirAsli", item.NoButirAsli},
+                        {"TingkatKesukaran", item.TingkatKesukaran},
+                        {"JumSkorUn", item.JumSkorUn},
+                        {"JumSkorAs", item.JumSkorAs},
+                        {"Tafsiran", item.Tafsiran}};
+             })}};
+}
+
 } // namespace taviro

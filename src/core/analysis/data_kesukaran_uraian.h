@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/document/data.h"
+#include "core/analysis/analysis.h"
 #include "core/scoring/data_skor.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -35,6 +36,9 @@ public:
     // a number, for a score that is not a number and for an item label that is not an integer; the
     // results are then left as they were and NeedRecalc stays true.
     void Compute(char decimalSeparator = '.');
+    std::string_view Name() const override { return "TDataKesukaran"; }
+    void Compute(const AnalysisContext& context) override;
+    nlohmann::ordered_json Json() const override;
     const TItemKesukaranUraian& GetItem(int index) const {
         return items_.at(static_cast<std::size_t>(index));
     }

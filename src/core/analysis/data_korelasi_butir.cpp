@@ -174,7 +174,6 @@ void SumItemScores(const TDataSkor& skor, std::vector<ItemSums>& items, char dec
 } // namespace
 
 TDataKorelasiButir::TDataKorelasiButir(TDataSkor& skor) : BatasSig(CriticalValues), skor_(skor) {
-    Priority = 0;
     Clear();
 }
 
@@ -238,6 +237,18 @@ void TDataKorelasiButir::Compute(char decimalSeparator) {
     }
     Items = std::move(results);
     SetNeedRecalc(false);
+}
+
+void TDataKorelasiButir::Compute(const AnalysisContext& context) {
+    Compute(context.DecimalSeparator);
+}
+
+nlohmann::ordered_json TDataKorelasiButir::Json() const {
+    return {{"Items", ItemsJson(Items, [](const TitemKorelasiButir& item, auto& out) {
+                 out = {{"NoButirAsli", item.NoButirAsli},
+                        {"Korelasi", item.Korelasi},
+                        {"Signifikansi", item.Signifikansi}};
+             })}};
 }
 
 } // namespace taviro

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/document/data.h"
+#include "core/analysis/analysis.h"
 #include "core/scoring/data_skor.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -43,6 +44,9 @@ public:
     // decimal separator ('.' is accepted as well). Throws a TaviroError for an item label that is
     // not an integer and for an essay item score that is not a number.
     void Compute(char decimalSeparator = '.');
+    std::string_view Name() const override { return "TDataKorelasiButir"; }
+    void Compute(const AnalysisContext& context) override;
+    nlohmann::ordered_json Json() const override;
 
     TitemKorelasiButir& GetItem(int index) { return Items.at(static_cast<std::size_t>(index)); }
     const TitemKorelasiButir& GetItem(int index) const {

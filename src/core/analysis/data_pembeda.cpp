@@ -43,4 +43,22 @@ void TDataPembeda::Compute() {
     SetNeedRecalc(false);
 }
 
+void TDataPembeda::Compute(const AnalysisContext&) {
+    // The upper and lower groups keep no object of their own in this analyzer: forming them puts
+    // the score list in score order, as the group window does, even when the groups turn out
+    // empty.
+    FormGroups(skor_);
+    Compute();
+}
+
+nlohmann::ordered_json TDataPembeda::Json() const {
+    return {{"JumKel", JumKel}, {"Items", ItemsJson(Items, [](const TItemPembeda& item, auto& out) {
+                                     out = {{"NoButirAsli", item.NoButirAsli},
+                                            {"KelAtas", item.KelAtas},
+                                            {"KelBawah", item.KelBawah},
+                                            {"Beda", item.Beda},
+                                            {"IndeksDP", item.IndeksDP}};
+                                 })}};
+}
+
 } // namespace taviro

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/document/data.h"
+#include "core/analysis/analysis.h"
 #include "core/scoring/data_skor.h"
 
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -35,6 +36,9 @@ public:
     // Throws a TaviroError when the groups are empty (fewer than two scored subjects) and when
     // an item label is not a whole number; NeedRecalc then stays set.
     void Compute();
+    std::string_view Name() const override { return "TDataPembeda"; }
+    void Compute(const AnalysisContext& context) override;
+    nlohmann::ordered_json Json() const override;
     TItemPembeda& GetItem(int index) { return Items.at(static_cast<std::size_t>(index)); }
     const TItemPembeda& GetItem(int index) const {
         return Items.at(static_cast<std::size_t>(index));

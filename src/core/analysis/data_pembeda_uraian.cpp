@@ -36,4 +36,14 @@ void TDataPembedaUraian::Compute(char decimalSeparator) {
     SetNeedRecalc(false);
 }
 
+void TDataPembedaUraian::Compute(const AnalysisContext& context) {
+    Compute(context.DecimalSeparator);
+}
+
+nlohmann::ordered_json TDataPembedaUraian::Json() const {
+    return {{"Items", ItemsJson(items_, [](const TItemPembedaUraian& item, auto& out) {
+                 out = {{"NoButirAsli", item.NoButirAsli}, {"DP", item.DP}};
+             })}};
+}
+
 } // namespace taviro

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/data_unggul_asor.h"
-#include "core/document/data.h"
 #include "core/scoring/data_skor.h"
 
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -32,6 +33,9 @@ public:
     // 0, a missing one or one that is not a number; the results are then left as they were and
     // NeedRecalc stays true.
     void Compute(char decimalSeparator = '.');
+    std::string_view Name() const override { return "TDataPembeda"; }
+    void Compute(const AnalysisContext& context) override;
+    nlohmann::ordered_json Json() const override;
     const TItemPembedaUraian& GetItem(int index) const {
         return items_.at(static_cast<std::size_t>(index));
     }

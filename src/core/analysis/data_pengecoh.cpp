@@ -165,4 +165,16 @@ void TDataPengecoh::Rate(int subjects, int options) {
     }
 }
 
+void TDataPengecoh::Compute(const AnalysisContext&) {
+    Compute();
+}
+
+nlohmann::ordered_json TDataPengecoh::Json() const {
+    return {{"Items", ItemsJson(Items, [](const TitemPengecoh& item, auto& out) {
+                 out = {{"NoButirAsli", item.NoButirAsli}, {"JumBetul", item.JumBetul},
+                        {"JumPemilih", item.JumPemilih},   {"IndeksPengecoh", item.IndeksPengecoh},
+                        {"Kualitas", item.Kualitas},       {"JumBlank", item.JumBlank}};
+             })}};
+}
+
 } // namespace taviro

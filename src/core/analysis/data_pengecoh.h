@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/document/data.h"
+#include "core/analysis/analysis.h"
 #include "core/document/data_mentah.h"
 #include "core/scoring/data_skor.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -47,6 +48,9 @@ public:
     // option that is not the key (there is no distractor to spread the misses over), and when an
     // item label is not a whole number.
     void Compute();
+    std::string_view Name() const override { return "TDataPengecoh"; }
+    void Compute(const AnalysisContext& context) override;
+    nlohmann::ordered_json Json() const override;
     TitemPengecoh& GetItem(int index) { return Items.at(static_cast<std::size_t>(index)); }
     const TitemPengecoh& GetItem(int index) const {
         return Items.at(static_cast<std::size_t>(index));

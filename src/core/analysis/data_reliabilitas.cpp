@@ -65,7 +65,6 @@ void TItemReliabilitas::SetScores(double ganjil, double genap) {
 }
 
 TDataReliabilitas::TDataReliabilitas(TDataSkor& skor) : skor_(skor) {
-    Priority = 2;
     Clear();
 }
 
@@ -122,6 +121,21 @@ void TDataReliabilitas::Compute(char decimalSeparator) {
     KorelasiXY = PearsonFromSums(sums, xVaries && yVaries);
     Reliabilitas = SpearmanBrown(KorelasiXY);
     SetNeedRecalc(false);
+}
+
+void TDataReliabilitas::Compute(const AnalysisContext& context) {
+    Compute(context.DecimalSeparator);
+}
+
+nlohmann::ordered_json TDataReliabilitas::Json() const {
+    return {{"KorelasiXY", KorelasiXY},
+            {"Reliabilitas", Reliabilitas},
+            {"Items", ItemsJson(Items, [](const TItemReliabilitas& item, auto& out) {
+                 out = {{"Nama", item.Nama},
+                        {"SkorGanjil", item.SkorGanjil},
+                        {"SkorGenap", item.SkorGenap},
+                        {"SkorTotal", item.SkorTotal}};
+             })}};
 }
 
 } // namespace taviro

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/document/data.h"
+#include "core/analysis/analysis.h"
 #include "core/scoring/data_skor.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -46,6 +47,9 @@ public:
     // document may have been scored under another regional setting). Throws a TaviroError for an
     // essay item score that is not a number.
     void Compute(char decimalSeparator = '.');
+    std::string_view Name() const override { return "TDataReliabilitas"; }
+    void Compute(const AnalysisContext& context) override;
+    nlohmann::ordered_json Json() const override;
 
     TItemReliabilitas& GetItem(int index) { return Items.at(static_cast<std::size_t>(index)); }
     const TItemReliabilitas& GetItem(int index) const {

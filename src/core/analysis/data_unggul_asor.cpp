@@ -200,4 +200,23 @@ void TDataUnggulAsor::Compute(char decimalSeparator) {
     SetNeedRecalc(false);
 }
 
+void TDataUnggulAsor::Compute(const AnalysisContext& context) {
+    Compute(context.DecimalSeparator);
+}
+
+nlohmann::ordered_json TDataUnggulAsor::Json() const {
+    return {{"JumKel", JumKel},
+            {"Items", ItemsJson(items_, [](const TItemUnggulAsor& item, auto& out) {
+                 out = {{"NoButirAsli", item.NoButirAsli},
+                        {"Rata2Un", item.Rata2Un},
+                        {"Rata2As", item.Rata2As},
+                        {"SBUn", item.SBUn},
+                        {"SBAs", item.SBAs},
+                        {"SBGab", item.SBGab},
+                        {"JumSkorUn", item.JumSkorUn},
+                        {"JumSkorAs", item.JumSkorAs},
+                        {"NilaiT", item.NilaiT}};
+             })}};
+}
+
 } // namespace taviro

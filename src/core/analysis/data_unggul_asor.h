@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/document/data.h"
+#include "core/analysis/analysis.h"
 #include "core/scoring/data_skor.h"
 
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -42,6 +43,9 @@ public:
     // for an item label that is not an integer; the results are then left as they were and
     // NeedRecalc stays true.
     void Compute(char decimalSeparator = '.');
+    std::string_view Name() const override { return "TDataUnggulAsor"; }
+    void Compute(const AnalysisContext& context) override;
+    nlohmann::ordered_json Json() const override;
     const TItemUnggulAsor& GetItem(int index) const {
         return items_.at(static_cast<std::size_t>(index));
     }

@@ -12,9 +12,9 @@ int GroupSize(int subjects);
 
 // Where the two groups stand in the score list after FormGroups.
 struct Groups {
-    int Size = 0;          // n, the same for both groups
-    int UpperFirst = 0;    // always 0
-    int LowerFirst = 0;    // N - n
+    int Size = 0;       // n, the same for both groups
+    int UpperFirst = 0; // always 0
+    int LowerFirst = 0; // N - n
 };
 
 // Puts the score list in score order (sorting it only when IsUrutkanBerdSkor is false, and then

@@ -38,27 +38,4 @@ public:
     virtual void AfterSave() {}
 };
 
-// The base of every computed analysis: results are computed lazily, and the two flags tell
-// whether the result is stale and whether the window that shows it must refill.
-class TDataHitung : public TData {
-public:
-    bool NeedRecalc = true;
-    bool NeedRefresh = true;
-
-    // Stores the value in NeedRecalc; a stale result also makes its window stale. It never
-    // clears NeedRefresh: only the window that shows the result does.
-    void SetNeedRecalc(bool value) {
-        NeedRecalc = value;
-        if (value) {
-            NeedRefresh = true;
-        }
-    }
-
-    // Analyses keep nothing in the document.
-    void SaveToXML(XmlWriter&) override {}
-    void LoadFromXML(pugi::xml_node, const std::string&) override {}
-    std::unique_ptr<TData> CreateForLoad() const override { return nullptr; }
-    void TakeLoaded(TData&) override {}
-};
-
 } // namespace taviro

@@ -261,7 +261,6 @@ TEST(DataKorelasiButirTest, ItemLabelThatIsNoIntegerStopsCompute) {
 TEST(DataKorelasiButirTest, FlagsFollowClearAndCompute) {
     TDataSkor skor = MakeRightWrongSkor(2, {"1-", "11", "--"});
     TDataKorelasiButir korelasi(skor);
-    EXPECT_EQ(korelasi.Priority, 0);
     EXPECT_TRUE(korelasi.NeedRecalc);
     EXPECT_TRUE(korelasi.NeedRefresh);
 

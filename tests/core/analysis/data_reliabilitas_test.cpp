@@ -221,7 +221,6 @@ TEST(DataReliabilitasTest, RecomputingAfterSortingListsSubjectsInScoreOrder) {
 TEST(DataReliabilitasTest, FlagsFollowClearAndCompute) {
     TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, 4, {"1111", "11--", "1-1-", "----"});
     TDataReliabilitas reliabilitas(skor);
-    EXPECT_EQ(reliabilitas.Priority, 2);
     EXPECT_TRUE(reliabilitas.NeedRecalc);
     EXPECT_TRUE(reliabilitas.NeedRefresh);
 

@@ -14,7 +14,10 @@ namespace {
 // An analysis that only carries the flags.
 class FlagsOnly : public TDataHitung {
 public:
+    std::string_view Name() const override { return "FlagsOnly"; }
     void Clear() override {}
+    void Compute(const AnalysisContext&) override {}
+    nlohmann::ordered_json Json() const override { return nullptr; }
 };
 
 struct Subject {
