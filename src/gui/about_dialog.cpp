@@ -1,6 +1,7 @@
 #include "gui/about_dialog.h"
 
 #include "gui/colours.h"
+#include "gui/widgets.h"
 #include "views/user_interface.h"
 
 #include <QGridLayout>
@@ -14,10 +15,6 @@
 namespace taviro::gui {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A portrait stand-in: the initials of the name on a coloured disc.
 QPixmap Portrait(std::string_view name, const QColor& colour) {
@@ -51,10 +48,7 @@ AboutDialog::AboutDialog(const TFAbout& logic, UserInterface& ui, QWidget* paren
     setWindowTitle(Text(TFAbout::Caption));
     setWindowOpacity(Opacity / 255.0);
     setFixedSize(598, 433);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, SkyBlue);
-    setPalette(palette);
+    Paint(this, SkyBlue);
     QFont font(SansFont);
     font.setPixelSize(13);
     setFont(font);

@@ -1,6 +1,7 @@
 #include "gui/confirm_dialogs.h"
 
 #include "gui/colours.h"
+#include "gui/widgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,10 +13,6 @@
 namespace taviro::gui {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The caption with '&' before its accelerator letter, so that the letter is underlined and
 // Alt+letter presses the button.
@@ -33,10 +30,7 @@ QString WithAccelerator(std::string_view caption, char accelerator) {
 } // namespace
 
 QuestionDialog::QuestionDialog(const QString& message, QWidget* parent) : QDialog(parent) {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, SkyBlue);
-    setPalette(palette);
+    Paint(this, SkyBlue);
     QFont font(SansFont);
     font.setPixelSize(13);
     setFont(font);

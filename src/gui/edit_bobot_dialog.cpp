@@ -1,6 +1,7 @@
 #include "gui/edit_bobot_dialog.h"
 
 #include "gui/colours.h"
+#include "gui/widgets.h"
 #include "views/edit_bobot.h"
 
 #include <QCloseEvent>
@@ -16,10 +17,6 @@
 namespace taviro::gui {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 TFEditBobot::EditKey EditKeyOf(const QKeyEvent& event) {
     switch (event.key()) {
@@ -41,10 +38,7 @@ EditBobotDialog::EditBobotDialog(TFEditBobot& logic, QWidget* parent)
     : QDialog(parent), logic_(logic) {
     setObjectName("FEditBobot");
     setWindowTitle(Text(TFEditBobot::Caption));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, SkyBlue);
-    setPalette(palette);
+    Paint(this, SkyBlue);
     QFont font(SansFont);
     font.setPixelSize(11);
     setFont(font);
@@ -76,9 +70,9 @@ EditBobotDialog::EditBobotDialog(TFEditBobot& logic, QWidget* parent)
     rows->addWidget(hint, 1, 2);
 
     ok_ = new QPushButton("OK", this);
-    ok_->setObjectName("BitBtn1");
+    ok_->setObjectName("OK");
     batal_ = new QPushButton("Batal", this);
-    batal_->setObjectName("BitBtn2");
+    batal_->setObjectName("Batal");
     // Enter in an edit moves on instead of closing the dialog.
     ok_->setAutoDefault(false);
     batal_->setAutoDefault(false);
@@ -126,7 +120,7 @@ void EditBobotDialog::done(int result) {
 }
 
 void EditBobotDialog::reject() {
-    logic_.BitBtn2Click();
+    logic_.BatalClick();
     done(QDialog::Rejected);
 }
 

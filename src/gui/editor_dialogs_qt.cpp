@@ -2,6 +2,7 @@
 
 #include "gui/colours.h"
 #include "gui/qt_user_interface.h"
+#include "gui/widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -18,30 +19,13 @@ namespace taviro::gui {
 
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The look the three dialogs share: sky blue, the dialogs' font.
 void StyleDialog(QDialog& dialog, std::string_view caption) {
     dialog.setWindowTitle(Text(caption));
-    dialog.setAutoFillBackground(true);
-    QPalette palette = dialog.palette();
-    palette.setColor(QPalette::Window, SkyBlue);
-    dialog.setPalette(palette);
+    Paint(&dialog, SkyBlue);
     QFont font(SansFont);
     font.setPixelSize(13);
     dialog.setFont(font);
-}
-
-QLabel* TitleLabel(std::string_view text, QWidget* parent) {
-    auto* label = new QLabel(Text(text), parent);
-    QFont font(SansFont);
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    label->setStyleSheet(QString("color: %1;").arg(Maroon.name()));
-    return label;
 }
 
 std::optional<TFHapusBanyakSubyek::EditKey> EditKeyOf(const QKeyEvent& event) {
@@ -200,7 +184,7 @@ OtherFileQtDialog::OtherFileQtDialog(OtherFileDialog& logic, const Texts& texts,
     : QDialog(parent), logic_(logic) {
     StyleDialog(*this, texts.Caption);
 
-    auto* title = TitleLabel(texts.Title, this);
+    auto* title = TitleLabel(Text(texts.Title), this);
     auto* note = new QLabel(Text(texts.Note), this);
     note->setWordWrap(true);
     if (!texts.Warning.empty()) {

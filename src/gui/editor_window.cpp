@@ -5,7 +5,7 @@
 #include "gui/colours.h"
 #include "gui/grid_view.h"
 #include "gui/qt_user_interface.h"
-#include "gui/result_window.h"
+#include "gui/widgets.h"
 #include "views/user_interface.h"
 
 #include <QApplication>
@@ -24,19 +24,6 @@
 namespace taviro::gui {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QWidget* Panel(const QColor& colour, QWidget* parent) {
-    auto* panel = new QWidget(parent);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
-    return panel;
-}
 
 // The keys that the logic tells apart by their code rather than by the text they type.
 std::optional<KeyCode> CodeOf(int key) {
@@ -92,16 +79,10 @@ EditorWindow::EditorWindow(TFEditDatamEntah& logic, UserInterface& ui, const TGl
     setObjectName("FEditDatamEntah");
     setWindowTitle(Text(logic_.Caption));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    // Only the essay editor's merge dialog goes without the warning about the key.
-    const bool essay = logic_.FGabungDuaFile.Warning().empty();
+    const bool essay = logic_.Kind() == AnalyzerKind::Uraian;
 
     QWidget* top = Panel(MoneyGreen, this);
-    auto* title = new QLabel(Text(TFEditDatamEntah::Title), top);
-    QFont titleFont(SansFont);
-    titleFont.setPixelSize(16);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet(QString("color: %1;").arg(Maroon.name()));
+    QLabel* title = TitleLabel(Text(TFEditDatamEntah::Title), top);
     auto* topLayout = new QHBoxLayout(top);
     topLayout->addWidget(title);
     topLayout->addStretch();
@@ -165,7 +146,7 @@ EditorWindow::EditorWindow(TFEditDatamEntah& logic, UserInterface& ui, const TGl
     nameWidth_ = std::max(
         {NameColumnWidth,
          grid_->fontMetrics().horizontalAdvance(Text(TFEditDatamEntah::NamePlaceholder)) + 12,
-         QFontMetrics(labelFont).horizontalAdvance(" Nama Subyek | Kunci ->") + 12});
+         QFontMetrics(labelFont).horizontalAdvance(Text(TFEditDatamEntah::HeadingKunci)) + 12});
     grid_->installEventFilter(this);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { CurrentChanged(current); });
@@ -187,10 +168,10 @@ EditorWindow::EditorWindow(TFEditDatamEntah& logic, UserInterface& ui, const TGl
         "Tambah Subyek", "SBTambahSubyek", [this] { logic_.SBTambahSubyekClick(); }, bottom);
     SBSisipSubyek = CommandButton(
         "Sisipkan Subyek", "SBSisipSubyek", [this] { logic_.SBSisipSubyekClick(); }, bottom);
-    SBhapusSubyek = CommandButton(
-        "Hapus Subyek", "SBhapusSubyek", [this] { logic_.SBhapusSubyekClick(); }, bottom);
-    SBhapusButir = CommandButton(
-        "Hapus Butir Soal", "SBhapusButir", [this] { logic_.SBhapusButirClick(); }, bottom);
+    SBHapusSubyek = CommandButton(
+        "Hapus Subyek", "SBHapusSubyek", [this] { logic_.SBHapusSubyekClick(); }, bottom);
+    SBHapusButir = CommandButton(
+        "Hapus Butir Soal", "SBHapusButir", [this] { logic_.SBHapusButirClick(); }, bottom);
     SBHapusBanyakSubyek = CommandButton(
         "Hapus Banyak Subyek", "SBHapusBanyakSubyek", [this] { logic_.SBHapusBanyakSubyekClick(); },
         bottom);

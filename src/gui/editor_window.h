@@ -55,8 +55,8 @@ public:
     // The bottom panel.
     QPushButton* SBTambahSubyek;
     QPushButton* SBSisipSubyek;
-    QPushButton* SBhapusSubyek;
-    QPushButton* SBhapusButir;
+    QPushButton* SBHapusSubyek;
+    QPushButton* SBHapusButir;
     QPushButton* SBHapusBanyakSubyek;
     QPushButton* SBAmbilNamaSubyek;
     QPushButton* SBTambahData;

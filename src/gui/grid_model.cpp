@@ -1,16 +1,10 @@
 #include "gui/grid_model.h"
 
+#include "gui/widgets.h"
+
 #include <algorithm>
 
 namespace taviro::gui {
-
-namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 GridModel::GridModel(const GridWindow& window, int gridIndex, QObject* parent)
     : QAbstractTableModel(parent), window_(window), gridIndex_(gridIndex), shownRows_(rowCount()),

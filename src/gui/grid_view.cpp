@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "gui/colours.h"
 #include "gui/grid_painter.h"
+#include "gui/widgets.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -62,8 +63,7 @@ void GridView::ShowCorner() {
         QString text;
         for (int row = 0; row < lines; ++row) {
             const std::string_view cell = grid.Cell(row, 0);
-            text += (row > 0 ? "\n" : "") +
-                    QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+            text += (row > 0 ? "\n" : "") + Text(cell);
         }
         corner_->setText(text);
     }

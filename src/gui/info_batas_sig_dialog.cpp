@@ -1,6 +1,7 @@
 #include "gui/info_batas_sig_dialog.h"
 
 #include "gui/colours.h"
+#include "gui/widgets.h"
 #include "views/info_batas_sig.h"
 
 #include <QHBoxLayout>
@@ -14,15 +15,12 @@ InfoBatasSigDialog::InfoBatasSigDialog(QWidget* parent)
     : QDialog(parent), memo_(new QPlainTextEdit(this)), tutup_(new QPushButton("Tutup", this)) {
     setObjectName("FInfoBatasSIg");
     setWindowTitle("Info Batas Signifikansi");
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, SkyBlue);
-    setPalette(palette);
+    Paint(this, SkyBlue);
     QFont font(SansFont);
     font.setPixelSize(11);
     setFont(font);
 
-    memo_->setObjectName("Memo1");
+    memo_->setObjectName("MInfo");
     QFont mono(MonoFont);
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(12);

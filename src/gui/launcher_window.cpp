@@ -15,7 +15,8 @@ namespace taviro::gui {
 
 namespace {
 
-QLabel* Text(const QString& text, int pixels, bool bold, const QColor& colour, QWidget* parent) {
+QLabel* WrappedLabel(const QString& text, int pixels, bool bold, const QColor& colour,
+                     QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font(SansFont);
     font.setPixelSize(pixels);
@@ -42,18 +43,20 @@ LauncherWindow::LauncherWindow(QWidget* parent) : QDialog(parent) {
                            "(R)</span>")
                        .arg(SansFont, Teal.name()));
     topLayout->addWidget(title);
-    topLayout->addWidget(Text("Selamat berjumpa dengan TAVIRO.  Terimakasih anda telah "
-                              "menggunakan software ini.",
-                              13, true, Qt::darkGreen, top));
+    topLayout->addWidget(WrappedLabel("Selamat berjumpa dengan TAVIRO.  Terimakasih anda telah "
+                                      "menggunakan software ini.",
+                                      13, true, Qt::darkGreen, top));
     topLayout->addWidget(
-        Text("Dikembangkan oleh Tim Pengembang Taviro.", 11, false, Qt::black, top));
-    auto* notice = Text("Perangkat lunak ini boleh digandakan dan dibagikan untuk keperluan "
-                        "pendidikan selama tidak diubah dan tidak diperjualbelikan.",
-                        11, false, Qt::black, top);
+        WrappedLabel("Dikembangkan oleh Tim Pengembang Taviro.", 11, false, Qt::black, top));
+    auto* notice =
+        WrappedLabel("Perangkat lunak ini boleh digandakan dan dibagikan untuk keperluan "
+                     "pendidikan selama tidak diubah dan tidak diperjualbelikan.",
+                     11, false, Qt::black, top);
     notice->setFrameShape(QFrame::Box);
     topLayout->addWidget(notice);
-    topLayout->addWidget(Text("Hubungi kami: pengembang@taviro.example  -  https://taviro.example",
-                              11, false, Qt::black, top));
+    topLayout->addWidget(
+        WrappedLabel("Hubungi kami: pengembang@taviro.example  -  https://taviro.example", 11,
+                     false, Qt::black, top));
     topLayout->addStretch();
 
     auto* bottom = new QWidget(this);

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "gui/colours.h"
+#include "gui/widgets.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,10 +17,6 @@
 namespace taviro::gui {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The component names of the links, which tests and style sheets find them by.
 const char* ComponentName(MenuLink link) {
@@ -48,8 +45,8 @@ const char* ComponentName(MenuLink link) {
         return "LUnggulAsor";
     case MenuLink::LDayaPembeda:
         return "LDayaPembeda";
-    case MenuLink::LtkKesukaran:
-        return "LtkKesukaran";
+    case MenuLink::LTkKesukaran:
+        return "LTkKesukaran";
     case MenuLink::LKorelasiButir:
         return "LKorelasiButir";
     case MenuLink::LKualitasPengecoh:
@@ -70,13 +67,6 @@ const char* ColumnName(MenuColumn column) {
         break;
     }
     return "POlah";
-}
-
-void Paint(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
 }
 
 QFont SansPixels(int pixels, bool bold = false, bool italic = false) {
@@ -185,7 +175,7 @@ MainWindow::MainWindow(TFUtama& utama, std::vector<std::string> arguments, QWidg
     Paint(this, FromStoredColour(utama_.BackgroundColor()));
 
     menu_ = new QScrollArea(this);
-    menu_->setObjectName("SBmenu");
+    menu_->setObjectName("SBMenu");
     menu_->setFrameShape(QFrame::NoFrame);
     menu_->setWidgetResizable(true);
     menu_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -201,7 +191,7 @@ MainWindow::MainWindow(TFUtama& utama, std::vector<std::string> arguments, QWidg
     for (int i = 0; i < 3; ++i) {
         if (i > 0) {
             auto* spacer = new QLabel(content);
-            spacer->setObjectName(i == 1 ? "P1" : "P2");
+            spacer->setObjectName(i == 1 ? "PHistogram" : "PKurva");
             spacer->setPixmap(SpacerPicture(i - 1, CreamYellow));
             spacer->setAlignment(Qt::AlignCenter);
             spacer->setMinimumWidth(SpacerMinimumWidth);
@@ -235,7 +225,7 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::IsPilihanGanda() const {
-    return utama_.FInfoJawaban.Kind == AnalyzerKind::PilihanGanda;
+    return utama_.Kind() == AnalyzerKind::PilihanGanda;
 }
 
 QWidget* MainWindow::TitleBand() {

@@ -1,6 +1,7 @@
 #include "gui/new_file_dialog.h"
 
 #include "gui/colours.h"
+#include "gui/widgets.h"
 #include "views/user_interface.h"
 
 #include <QFrame>
@@ -15,10 +16,6 @@
 namespace taviro::gui {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::optional<TFInfoJawaban::Key> KeyOf(const QKeyEvent& event) {
     switch (event.key()) {
@@ -40,10 +37,7 @@ NewFileDialog::NewFileDialog(TFInfoJawaban& logic, UserInterface& ui, QWidget* p
     : QDialog(parent), logic_(logic), ui_(ui) {
     setObjectName("FInfoJawaban");
     setWindowTitle(Text(logic_.Caption()));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, SkyBlue);
-    setPalette(palette);
+    Paint(this, SkyBlue);
     QFont font(SansFont);
     font.setPixelSize(13);
     setFont(font);

@@ -4,7 +4,7 @@
 #include "core/taviro_error.h"
 #include "gui/colours.h"
 #include "gui/report_printer.h"
-#include "gui/result_window.h"
+#include "gui/widgets.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -26,12 +26,7 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     auto* bar = new QWidget(this);
     bar->setAutoFillBackground(true);
     bar->setStyleSheet(QString("background-color: %1;").arg(MoneyGreen.name()));
-    auto* title = new QLabel("Preview", bar);
-    QFont titleFont(SansFont);
-    titleFont.setPixelSize(16);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet(QString("color: %1;").arg(Maroon.name()));
+    auto* title = TitleLabel("Preview", bar);
     auto* back = LinkButton("Kembali Ke Menu Sebelumnya", bar);
     auto* toFile = LinkButton("Cetak ke file", bar);
     auto* toPrinter = LinkButton("Cetak ke printer", bar);

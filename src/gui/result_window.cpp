@@ -4,6 +4,7 @@
 #include "core/taviro_error.h"
 #include "gui/colours.h"
 #include "gui/grid_view.h"
+#include "gui/widgets.h"
 #include "views/user_interface.h"
 
 #include <QCheckBox>
@@ -20,29 +21,7 @@
 
 namespace taviro::gui {
 
-QPushButton* LinkButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    QFont font(SansFont);
-    font.setPixelSize(13);
-    font.setBold(true);
-    font.setUnderline(true);
-    button->setFont(font);
-    button->setStyleSheet(QString("color: %1; border: none; padding: 2px 8px;").arg(Navy.name()));
-    return button;
-}
-
 namespace {
-
-QWidget* Panel(const QColor& colour, QWidget* parent) {
-    auto* panel = new QWidget(parent);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
-    return panel;
-}
 
 QFont BarFont() {
     QFont font(SansFont);
@@ -51,8 +30,7 @@ QFont BarFont() {
 }
 
 QString CellText(const TextGrid& grid, int row, int col) {
-    const std::string_view text = grid.Cell(row, col);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return Text(grid.Cell(row, col));
 }
 
 // The space a cell needs besides its text: the painter's margins and a little air.
@@ -84,18 +62,13 @@ ResultWindow::ResultWindow(GridWindow& logic, ResultWindowLayout layout, UserInt
 
 QWidget* ResultWindow::BuildTopPanel() {
     QWidget* top = Panel(MoneyGreen, this);
-    auto* title = new QLabel(layout_.Title, top);
+    QLabel* title = TitleLabel(layout_.Title, top);
     title->setObjectName("Title");
     title->setTextFormat(Qt::PlainText);
-    QFont titleFont(SansFont);
-    titleFont.setPixelSize(16);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet(QString("color: %1;").arg(Maroon.name()));
     back_ = LinkButton("Kembali Ke Menu Utama", top);
-    back_->setObjectName("SpeedButton22");
+    back_->setObjectName("SBKembali");
     print_ = LinkButton("Cetak", top);
-    print_->setObjectName("SpeedButton1");
+    print_->setObjectName("SBCetak");
     auto* topLayout = new QHBoxLayout(top);
     topLayout->addWidget(title);
     topLayout->addStretch();
@@ -150,10 +123,7 @@ QWidget* ResultWindow::BuildInformationBar() {
             auto* inset = new QFrame(bar);
             inset->setFrameShape(QFrame::Panel);
             inset->setFrameShadow(QFrame::Raised);
-            inset->setAutoFillBackground(true);
-            QPalette palette = inset->palette();
-            palette.setColor(QPalette::Window, MoneyGreen);
-            inset->setPalette(palette);
+            Paint(inset, MoneyGreen);
             auto* insetLayout = new QHBoxLayout(inset);
             insetLayout->setContentsMargins(6, 2, 6, 2);
             QPushButton* widget = AddButton(i, inset);

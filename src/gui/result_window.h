@@ -134,7 +134,4 @@ private:
     QPushButton* print_ = nullptr;
 };
 
-// A flat link-style button of the windows' top panels.
-QPushButton* LinkButton(const QString& caption, QWidget* parent);
-
 } // namespace taviro::gui

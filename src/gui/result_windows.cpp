@@ -6,6 +6,7 @@
 #include "gui/info_batas_sig_dialog.h"
 #include "gui/qt_user_interface.h"
 #include "gui/result_window.h"
+#include "gui/widgets.h"
 #include "views/analyzer_windows.h"
 
 namespace taviro::gui {
@@ -56,17 +57,17 @@ Layout SkorDibobotLayout(TFSkorDibobot& skor, EditBobotDialog& dialog) {
     Layout layout;
     layout.Caption = "FSkorDibobot";
     layout.Title = "Skor Data Dibobot";
-    layout.Values = {Value("Jml Subyek=", skor.LjumSubyek, "LjumSubyek"),
+    layout.Values = {Value("Jml Subyek=", skor.LJumSubyek, "LJumSubyek"),
                      Value("Butir Soal =", skor.LButirSoal, "LButirSoal"),
-                     Value("Bobot utk jwban benar=", skor.Lbobotbenar, "Lbobotbenar"),
-                     Value("Bobot utk jwban salah=", skor.LbobotSalah, "LbobotSalah")};
+                     Value("Bobot utk jwban benar=", skor.LBobotBenar, "LBobotBenar"),
+                     Value("Bobot utk jwban salah=", skor.LBobotSalah, "LBobotSalah")};
     layout.CheckBoxes = {UrutSkor(skor)};
     layout.Buttons = {
         {.Caption = "Ganti Bobot",
          .Run = [&skor,
-                 &dialog] { skor.SpeedButton2Click([&dialog](TFEditBobot&) { dialog.exec(); }); },
+                 &dialog] { skor.SBGantiBobotClick([&dialog](TFEditBobot&) { dialog.exec(); }); },
          .Where = Layout::Place::InsetPanel,
-         .Name = "SpeedButton2"}};
+         .Name = "SBGantiBobot"}};
     layout.GridNames = {"SG"};
     layout.ColumnWidths = {60, 76, 67, 71, 67, 86, 89, 91};
     layout.Cetak = Cetak(skor);
@@ -92,7 +93,7 @@ Layout UnggulAsorLayout(TFUnggulAsor& window) {
     Layout layout;
     layout.Caption = "Kelompok Unggul dan Asor";
     layout.Title = "Kel. Unggul & Asor";
-    layout.GridTitles = {"Kelompok Unggul", "Kelompok Asor"};
+    layout.GridTitles = {Text(TFUnggulAsor::HeadingUnggul), Text(TFUnggulAsor::HeadingAsor)};
     layout.GridNames = {"SGUnggul", "SGAsor"};
     layout.DefaultColumnWidth = 30;
     layout.ColumnWidths = {60};
@@ -104,7 +105,7 @@ Layout DayaPembedaLayout(TFDayaPembeda& window) {
     Layout layout;
     layout.Caption = "Daya Pembeda";
     layout.Title = "Daya Pembeda";
-    layout.Values = {Value("Jml Subyek=", window.LjumSubyek, "LjumSubyek"),
+    layout.Values = {Value("Jml Subyek=", window.LJumSubyek, "LJumSubyek"),
                      Value("Klp atas/bawah (n) =", window.LJumKel, "LJumKel"),
                      Value("Butir Soal =", window.LButirSoal, "LButirSoal")};
     layout.GridNames = {"SG"};
@@ -117,7 +118,7 @@ Layout TingkatKesukaranLayout(TFTingkatKesukaran& window) {
     Layout layout;
     layout.Caption = "Tingkat Kesukaran";
     layout.Title = "Tingkat Kesukaran";
-    layout.Values = {Value("Jml Subyek=", window.LjumSubyek, "LjumSubyek"),
+    layout.Values = {Value("Jml Subyek=", window.LJumSubyek, "LJumSubyek"),
                      Value("Butir Soal =", window.LButirSoal, "LButirSoal")};
     layout.GridNames = {"SG"};
     layout.ColumnWidths = {80, 80};
@@ -129,12 +130,12 @@ Layout KorelasiButirLayout(TFKorelasiButir& window, InfoBatasSigDialog& info) {
     Layout layout;
     layout.Caption = "Korelasi Butir dengan Skor Total";
     layout.Title = "Korelasi Skor Butir dg Skor Total";
-    layout.Values = {Value("Jml Subyek=", window.LjumSubyek, "LjumSubyek"),
+    layout.Values = {Value("Jml Subyek=", window.LJumSubyek, "LJumSubyek"),
                      Value("Butir Soal =", window.LButirSoal, "LButirSoal")};
     layout.Buttons = {{.Caption = "Info tentang batas signifikansi",
                        .Run = [&info] { info.exec(); },
                        .Where = Layout::Place::InformationBar,
-                       .Name = "SpeedButton2"}};
+                       .Name = "SBInfoBatasSig"}};
     layout.GridNames = {"SG"};
     layout.DefaultColumnWidth = 50;
     layout.ColumnWidths = {80};
@@ -146,7 +147,7 @@ Layout PengecohLayout(TFPengecoh& window) {
     Layout layout;
     layout.Caption = "Kualitas Pengecoh";
     layout.Title = "Kualitas Pengecoh";
-    layout.Values = {Value("Jml Subyek=", window.LjumSubyek, "LjumSubyek"),
+    layout.Values = {Value("Jml Subyek=", window.LJumSubyek, "LJumSubyek"),
                      Value("Butir Soal =", window.LButirSoal, "LButirSoal")};
     layout.Notes = {"** : Kunci Jawaban   +: Baik       -- : Buruk",
                     "++ : Sangat Baik     -: Kurang    --- : Sangat Buruk"};
@@ -166,7 +167,7 @@ Layout RekapButirLayout(TFRekapButir& window, AnalyzerKind kind) {
                      Value("KorelasiXY=", window.LKorelasiXY, "LKorelasiXY"),
                      Value("Reliabilitas Tes =", window.LReliabilitas, "LReliabilitas"),
                      Value("Butir Soal =", window.LButirSoal, "LButirSoal"),
-                     Value("Jml Subyek=", window.LjumSubyek, "LjumSubyek")};
+                     Value("Jml Subyek=", window.LJumSubyek, "LJumSubyek")};
     layout.Values[3].Bold = true;
     layout.GridNames = {"SG"};
     layout.ColumnWidths = kind == AnalyzerKind::Uraian

@@ -47,7 +47,7 @@ CellRole TFDayaPembeda::Role(int, int row, int col) const {
 }
 
 void TFDayaPembeda::ClearView() {
-    LjumSubyek.clear();
+    LJumSubyek.clear();
     LJumKel.clear();
     LButirSoal.clear();
     EmptyDataRows(SG);
@@ -79,7 +79,7 @@ void TFDayaPembeda::RefreshView() {
         }
         jumKel = pembeda.JumKel;
     }
-    LjumSubyek = format.Int(skor.Count());
+    LJumSubyek = format.Int(skor.Count());
     LButirSoal = format.Int(skor.JumButir);
     LJumKel = format.Int(jumKel);
     FillGrid();
@@ -151,7 +151,7 @@ void TFDayaPembeda::PrintReport(bool clearFirst) {
     cetak.HeaderLines.push_back("DAYA PEMBEDA");
     cetak.HeaderLines.push_back("============");
     cetak.HeaderLines.push_back("");
-    cetak.HeaderLines.push_back("Jumlah Subyek= " + LjumSubyek);
+    cetak.HeaderLines.push_back("Jumlah Subyek= " + LJumSubyek);
     cetak.HeaderLines.push_back("Klp atas/bawah(n)= " + LJumKel);
     cetak.HeaderLines.push_back("Butir Soal= " + LButirSoal);
     if (IsEssay()) {

@@ -17,7 +17,7 @@ public:
 
     TextGrid SG;
     // "XX" until the window is first filled.
-    std::string LjumSubyek = "XX";
+    std::string LJumSubyek = "XX";
     std::string LJumKel = "XX";
     std::string LButirSoal = "XX";
 

@@ -11,7 +11,7 @@ void TFEditBobot::FormShow() {
     EBobotJwbSalah = IntToText(BobotSalah);
 }
 
-void TFEditBobot::BitBtn2Click() {
+void TFEditBobot::BatalClick() {
     Cancelled = true;
 }
 

@@ -36,7 +36,7 @@ public:
     // The dialog is shown: not cancelled, the weights as decimal text in the edits.
     void FormShow();
     // "Batal" (and Esc): the close that follows keeps the caller's weights.
-    void BitBtn2Click();
+    void BatalClick();
     // Any close (OK, the close box, after "Batal"): whether the dialog may close. Unless
     // cancelled, each edit is converted in turn into its weight; a text that is not an integer
     // shows its message, keeps that weight's previous value and keeps the dialog open.

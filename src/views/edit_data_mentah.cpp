@@ -22,8 +22,6 @@ constexpr std::string_view HeadingNomorSubyek = "Nomor ";
 constexpr std::string_view HeadingSubyek = "Subyek";
 constexpr std::string_view HeadingButirBaru = "No. Butir Baru ----->";
 constexpr std::string_view HeadingButirAsli = " No. Butir Asli --->";
-constexpr std::string_view HeadingKunci = " Nama Subyek | Kunci ->";
-constexpr std::string_view HeadingSkorIdeal = " Nama|Skor Ideal ->";
 constexpr int NameCol = 2;
 constexpr int NumberCol = 1;
 
@@ -581,7 +579,7 @@ void TFEditDatamEntah::DeleteSubjectRow(int n) {
     DeleteSubjectRows(n, 1);
 }
 
-void TFEditDatamEntah::SBhapusSubyekClick() {
+void TFEditDatamEntah::SBHapusSubyekClick() {
     if (current_.Row == KeyRow) {
         ui_.ShowMessage(std::string(KeyRowDeleteMessage()));
         return;
@@ -594,7 +592,7 @@ void TFEditDatamEntah::SBhapusSubyekClick() {
     }
 }
 
-void TFEditDatamEntah::SBhapusButirClick() {
+void TFEditDatamEntah::SBHapusButirClick() {
     const int col = current_.Col;
     TDataMentah& data = session_.DataMentah();
     if (col < FirstItemCol) {

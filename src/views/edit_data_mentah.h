@@ -65,6 +65,12 @@ public:
 
     static constexpr std::string_view Title = "Edit Data Mentah";
     static constexpr std::string_view NamePlaceholder = "<tulis nama subyek disini>";
+    // The key row's label in the name column, by analyzer; the multiple-choice one is the longer.
+    static constexpr std::string_view HeadingKunci = " Nama Subyek | Kunci ->";
+    static constexpr std::string_view HeadingSkorIdeal = " Nama|Skor Ideal ->";
+
+    // The analyzer whose raw data this is.
+    AnalyzerKind Kind() const;
 
     // Rows: 0 new item numbers, 1 initial item numbers, 2 the key, then one per subject.
     // Columns: 0 sequence numbers, 1 subject numbers, 2 names, then one per item.
@@ -164,10 +170,10 @@ public:
     // key row, above the first subject.
     void SBSisipSubyekClick();
     // "Hapus Subyek": the current subject, after the question.
-    void SBhapusSubyekClick();
+    void SBHapusSubyekClick();
     // "Hapus Butir Soal": the current item, after the question. When no item is left the cursor
     // goes to the name column of its row.
-    void SBhapusButirClick();
+    void SBHapusButirClick();
     // "Hapus Banyak Subyek": the range of the dialog, cut to the last subject, after the question.
     // A range that starts below 1 is refused with a message and nothing is deleted. The dialog is
     // made ready (FormShow) before the user interface shows it, and only its "Batal" stops the
@@ -231,7 +237,6 @@ private:
     bool SaveFirstIfChanged();
     // The other document's key as the grid would show it.
     std::string KeyAsGridRow(const std::string& kunci) const;
-    AnalyzerKind Kind() const;
 
     Session& session_;
     UserInterface& ui_;

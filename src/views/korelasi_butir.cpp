@@ -34,7 +34,7 @@ CellRole TFKorelasiButir::Role(int, int row, int col) const {
 }
 
 void TFKorelasiButir::ClearView() {
-    LjumSubyek.clear();
+    LJumSubyek.clear();
     LButirSoal.clear();
     EmptyDataRows(SG);
 }
@@ -50,7 +50,7 @@ void TFKorelasiButir::RefreshView() {
         korelasi.Compute(session_.Global().DecimalSeparator);
     }
     const NumberFormat format(session_.Global().DecimalSeparator);
-    LjumSubyek = format.Int(session_.DataSkor().Count());
+    LJumSubyek = format.Int(session_.DataSkor().Count());
     LButirSoal = format.Int(session_.DataSkor().JumButir);
     FillGrid();
     korelasi.NeedRefresh = false;
@@ -84,7 +84,7 @@ void TFKorelasiButir::PrintReport(bool clearFirst) {
     cetak.HeaderLines.push_back("KORELASI SKOR BUTIR DG SKOR TOTAL");
     cetak.HeaderLines.push_back("=================================");
     cetak.HeaderLines.push_back("");
-    cetak.HeaderLines.push_back("Jumlah Subyek= " + LjumSubyek);
+    cetak.HeaderLines.push_back("Jumlah Subyek= " + LJumSubyek);
     cetak.HeaderLines.push_back("Butir Soal= " + LButirSoal);
     cetak.FooterLines.push_back("");
     const std::vector<std::string>& info = TFInfoBatasSIg::Lines();

@@ -18,7 +18,7 @@ public:
     // "No Butir Baru", "No Butir Asli", "Korelasi", "Signifikansi"; one row per item.
     TextGrid SG;
     // "XX" until the window is first filled.
-    std::string LjumSubyek = "XX";
+    std::string LJumSubyek = "XX";
     std::string LButirSoal = "XX";
 
     const TextGrid& Grid(int index = 0) const override;

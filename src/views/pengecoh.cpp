@@ -72,7 +72,7 @@ void TFPengecoh::RefreshView() {
     if (!pengecoh.NeedRecalc) {
         return;
     }
-    LjumSubyek.clear();
+    LJumSubyek.clear();
     LButirSoal.clear();
     SG.ClearCells();
     SG.SetRowCount(2);
@@ -80,7 +80,7 @@ void TFPengecoh::RefreshView() {
     SetUpColumns();
     pengecoh.Compute();
     const NumberFormat format(session_.Global().DecimalSeparator);
-    LjumSubyek = format.Int(session_.DataSkor().Count());
+    LJumSubyek = format.Int(session_.DataSkor().Count());
     LButirSoal = format.Int(session_.DataSkor().JumButir);
     FillGrid();
 }
@@ -124,7 +124,7 @@ void TFPengecoh::PrintReport(bool clearFirst) {
     cetak.HeaderLines.push_back("KUALITAS PENGECOH");
     cetak.HeaderLines.push_back("=================");
     cetak.HeaderLines.push_back("");
-    cetak.HeaderLines.push_back("Jumlah Subyek= " + LjumSubyek);
+    cetak.HeaderLines.push_back("Jumlah Subyek= " + LJumSubyek);
     cetak.HeaderLines.push_back("Butir Soal= " + LButirSoal);
     for (const char* line : {"Keterangan: ", "** : Kunci Jawaban", "++ : Sangat Baik", "+  : Baik",
                              "-  : Kurang Baik", "-- : Buruk", "---: Sangat Buruk", ""}) {

@@ -19,7 +19,7 @@ public:
     // per item.
     TextGrid SG;
     // "XX" until the window is first filled.
-    std::string LjumSubyek = "XX";
+    std::string LJumSubyek = "XX";
     std::string LButirSoal = "XX";
 
     const TextGrid& Grid(int index = 0) const override;

@@ -64,7 +64,7 @@ void TFRekapButir::BringPembedaUpToDate() {
     if (!stale) {
         return;
     }
-    LjumSubyek.clear();
+    LJumSubyek.clear();
     LButirSoal.clear();
     EmptyDataRows(SG);
     if (IsEssay()) {
@@ -122,7 +122,7 @@ void TFRekapButir::FillLabels() {
     const NumberFormat format(session_.Global().DecimalSeparator);
     const TDataSkor& skor = session_.DataSkor();
     const TDataReliabilitas& reliabilitas = session_.Reliabilitas();
-    LjumSubyek = format.Int(skor.Count());
+    LJumSubyek = format.Int(skor.Count());
     LButirSoal = format.Int(skor.JumButir);
     LKorelasiXY = format.Fixed(reliabilitas.KorelasiXY, 4, 2);
     LReliabilitas = format.Fixed(reliabilitas.Reliabilitas, 4, 2);
@@ -216,7 +216,7 @@ void TFRekapButir::PrintReport(bool clearFirst) {
     cetak.HeaderLines.push_back("KorelasiXY= " + LKorelasiXY);
     cetak.HeaderLines.push_back("Reliabilitas Tes= " + LReliabilitas);
     cetak.HeaderLines.push_back("Butir Soal= " + LButirSoal);
-    cetak.HeaderLines.push_back("Jumlah Subyek= " + LjumSubyek);
+    cetak.HeaderLines.push_back("Jumlah Subyek= " + LJumSubyek);
     cetak.Memo = &preview_.MCetak;
     cetak.BuildReport(clearFirst);
 }

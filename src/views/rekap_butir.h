@@ -25,7 +25,7 @@ public:
     std::string LKorelasiXY;
     std::string LReliabilitas;
     std::string LButirSoal;
-    std::string LjumSubyek;
+    std::string LJumSubyek;
 
     const TextGrid& Grid(int index = 0) const override;
     CellRole Role(int grid, int row, int col) const override;

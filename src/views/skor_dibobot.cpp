@@ -66,10 +66,10 @@ void TFSkorDibobot::FillGrid() {
         SG.SetCells(i + 1, 0, cells);
     }
 
-    LjumSubyek = format.Int(subjects);
+    LJumSubyek = format.Int(subjects);
     LButirSoal = format.Int(skor.JumButir);
-    Lbobotbenar = format.Int(skor.BobotBetul);
-    LbobotSalah = format.Int(skor.BobotSalah);
+    LBobotBenar = format.Int(skor.BobotBetul);
+    LBobotSalah = format.Int(skor.BobotSalah);
     CBUrutSkor = skor.IsUrutkanBerdSkor;
 }
 
@@ -83,7 +83,7 @@ void TFSkorDibobot::CBUrutSkorClick() {
     FillGrid();
 }
 
-void TFSkorDibobot::SpeedButton2Click(const std::function<void(TFEditBobot&)>& showModal) {
+void TFSkorDibobot::SBGantiBobotClick(const std::function<void(TFEditBobot&)>& showModal) {
     if (!showModal) {
         return;
     }
@@ -116,10 +116,10 @@ void TFSkorDibobot::PrintReport(bool clearFirst) {
     cetak.HeaderLines = {"SKOR DATA DIBOBOT",
                          "=================",
                          "",
-                         "Jumlah Subyek         = " + LjumSubyek,
+                         "Jumlah Subyek         = " + LJumSubyek,
                          "Butir soal            = " + LButirSoal,
-                         "Bobot utk jwban benar = " + Lbobotbenar,
-                         "Bobot utk jwban salah = " + LbobotSalah};
+                         "Bobot utk jwban benar = " + LBobotBenar,
+                         "Bobot utk jwban salah = " + LBobotSalah};
     if (CBUrutSkor) {
         cetak.HeaderLines.push_back("Keterangan: data terurut berdasarkan skor (tinggi ke rendah)");
     }

@@ -19,10 +19,10 @@ public:
 
     // One fixed row (headings), one fixed column (position in the list), eight columns.
     TextGrid SG;
-    std::string LjumSubyek = "XX";
+    std::string LJumSubyek = "XX";
     std::string LButirSoal = "XX";
-    std::string Lbobotbenar = "XX";
-    std::string LbobotSalah = "XX";
+    std::string LBobotBenar = "XX";
+    std::string LBobotSalah = "XX";
     // "Urutkan berdasarkan skor (tinggi ke rendah)".
     bool CBUrutSkor = false;
     // The weight dialog of "Ganti Bobot".
@@ -45,7 +45,7 @@ public:
     // it and returns once it has closed (the GUI forwards the dialog's events to it). Unless
     // it was cancelled, its weights become the scores' weights and the weighted scores are
     // recomputed and shown. The mean and the standard deviation stay: they belong to the score.
-    void SpeedButton2Click(const std::function<void(TFEditBobot&)>& showModal);
+    void SBGantiBobotClick(const std::function<void(TFEditBobot&)>& showModal);
     // The "SKOR DATA DIBOBOT" report into the preview. Its callers ("Cetak", the first report
     // of "Olah Semua Otomatis") empty the preview first.
     void PrintReport(bool clearFirst) override;

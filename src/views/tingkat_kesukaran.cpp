@@ -49,7 +49,7 @@ CellAlignment TFTingkatKesukaran::Alignment(int, int row, int col) const {
 }
 
 void TFTingkatKesukaran::ClearView() {
-    LjumSubyek.clear();
+    LJumSubyek.clear();
     LButirSoal.clear();
     EmptyDataRows(SG);
 }
@@ -70,7 +70,7 @@ void TFTingkatKesukaran::RefreshView() {
         }
     }
     const NumberFormat format(session_.Global().DecimalSeparator);
-    LjumSubyek = format.Int(session_.DataSkor().Count());
+    LJumSubyek = format.Int(session_.DataSkor().Count());
     LButirSoal = format.Int(session_.DataSkor().JumButir);
     FillGrid();
     results.NeedRefresh = false;
@@ -130,7 +130,7 @@ void TFTingkatKesukaran::PrintReport(bool clearFirst) {
     cetak.HeaderLines.push_back("TINGKAT KESUKARAN");
     cetak.HeaderLines.push_back("=================");
     cetak.HeaderLines.push_back("");
-    cetak.HeaderLines.push_back("Jumlah Subyek= " + LjumSubyek);
+    cetak.HeaderLines.push_back("Jumlah Subyek= " + LJumSubyek);
     cetak.HeaderLines.push_back("Butir Soal= " + LButirSoal);
     cetak.Memo = &preview_.MCetak;
     cetak.BuildReport(clearFirst);

@@ -196,8 +196,8 @@ void TFUnggulAsor::PrintReport(bool clearFirst) {
     cetak.HeaderLines[0].push_back("KELOMPOK UNGGUL & ASOR");
     cetak.HeaderLines[0].push_back("======================");
     cetak.HeaderLines[0].push_back("");
-    cetak.HeaderLines[0].push_back("Kelompok Unggul");
-    cetak.HeaderLines[1].push_back("Kelompok Asor");
+    cetak.HeaderLines[0].emplace_back(HeadingUnggul);
+    cetak.HeaderLines[1].emplace_back(HeadingAsor);
     cetak.Memo = &preview_.MCetak;
     cetak.BuildReport(clearFirst);
 }

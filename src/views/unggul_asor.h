@@ -3,6 +3,8 @@
 #include "core/report/text_grid.h"
 #include "views/analysis_window.h"
 
+#include <string_view>
+
 namespace taviro {
 
 // The upper and lower group window: the members of the two groups of the 27 % rule, each with
@@ -11,6 +13,10 @@ namespace taviro {
 class TFUnggulAsor : public AnalysisWindow {
 public:
     TFUnggulAsor(Session& session, UserInterface& ui, TFMemoCetak& preview);
+
+    // The headings of the two groups, over their grids and their parts of the report.
+    static constexpr std::string_view HeadingUnggul = "Kelompok Unggul";
+    static constexpr std::string_view HeadingAsor = "Kelompok Asor";
 
     // Two fixed rows (item numbers, then the headings and item labels) and one fixed column.
     TextGrid SGUnggul;

@@ -24,7 +24,7 @@ constexpr std::array<MenuLinkInfo, 16> AllLinks = {{
     {MenuLink::LReliabilitas, MenuColumn::OlahData, "Reliabilitas", false},
     {MenuLink::LUnggulAsor, MenuColumn::OlahData, "Kel. Unggul dan Asor", false},
     {MenuLink::LDayaPembeda, MenuColumn::OlahData, "Daya Pembeda", false},
-    {MenuLink::LtkKesukaran, MenuColumn::OlahData, "Tingkat Kesukaran", false},
+    {MenuLink::LTkKesukaran, MenuColumn::OlahData, "Tingkat Kesukaran", false},
     {MenuLink::LKorelasiButir, MenuColumn::OlahData, "Korelasi Skor Butir dg Skor Tot", false},
     {MenuLink::LKualitasPengecoh, MenuColumn::OlahData, "Kualitas Pengecoh", false},
     {MenuLink::LRekapButir, MenuColumn::OlahData, "Rekap Analisis Butir", false},
@@ -35,7 +35,7 @@ constexpr std::array<std::pair<MenuLink, Window>, 7> AnalysisWindows = {{
     {MenuLink::LReliabilitas, Window::ReliabilitasTes},
     {MenuLink::LUnggulAsor, Window::UnggulAsor},
     {MenuLink::LDayaPembeda, Window::DayaPembeda},
-    {MenuLink::LtkKesukaran, Window::TingkatKesukaran},
+    {MenuLink::LTkKesukaran, Window::TingkatKesukaran},
     {MenuLink::LKorelasiButir, Window::KorelasiButir},
     {MenuLink::LKualitasPengecoh, Window::Pengecoh},
     {MenuLink::LRekapButir, Window::RekapButir},
@@ -61,8 +61,12 @@ TFUtama::TFUtama(Session& session, UserInterface& ui, AnalyzerWindows& windows)
     }
 }
 
+AnalyzerKind TFUtama::Kind() const {
+    return session_.Kind();
+}
+
 bool TFUtama::IsPilihanGanda() const {
-    return session_.Kind() == AnalyzerKind::PilihanGanda;
+    return Kind() == AnalyzerKind::PilihanGanda;
 }
 
 std::string_view TFUtama::ColumnHeading(MenuColumn column) {
@@ -203,7 +207,7 @@ void TFUtama::LinkClick(MenuLink link) {
     case MenuLink::LReliabilitas:
     case MenuLink::LUnggulAsor:
     case MenuLink::LDayaPembeda:
-    case MenuLink::LtkKesukaran:
+    case MenuLink::LTkKesukaran:
     case MenuLink::LKorelasiButir:
     case MenuLink::LKualitasPengecoh:
     case MenuLink::LRekapButir:
@@ -216,7 +220,7 @@ void TFUtama::UpdateMenu() {
     SetEnabled({MenuLink::LPenyekoran, MenuLink::LOlahSemua, MenuLink::LSkorDibobot}, true);
     const bool needRecalc = session_.DataMentah().IsNeedRecalc;
     SetEnabled({MenuLink::LReliabilitas, MenuLink::LUnggulAsor, MenuLink::LDayaPembeda,
-                MenuLink::LtkKesukaran, MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
+                MenuLink::LTkKesukaran, MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
                 MenuLink::LRekapButir},
                !needRecalc);
     if (needRecalc && IsPilihanGanda()) {

@@ -33,7 +33,7 @@ enum class MenuLink {
     LReliabilitas,
     LUnggulAsor,
     LDayaPembeda,
-    LtkKesukaran,
+    LTkKesukaran,
     LKorelasiButir,
     LKualitasPengecoh,
     LRekapButir,
@@ -54,6 +54,9 @@ struct MenuLinkInfo {
 class TFUtama {
 public:
     TFUtama(Session& session, UserInterface& ui, AnalyzerWindows& windows);
+
+    // The analyzer whose menu this is.
+    AnalyzerKind Kind() const;
 
     // Texts of the window.
     static constexpr std::string_view LabelFileTerbuka = "File yang terbuka:";

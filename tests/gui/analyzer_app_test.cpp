@@ -5,8 +5,10 @@
 #include "gui/confirm_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/new_file_dialog.h"
+#include "support/analyzer_kinds.h"
 #include "support/fake_user_interface.h"
 #include "support/test_files.h"
+#include "user_actions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,28 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using SaveAnswer = UserInterface::SaveAnswer;
-
-std::string FixtureDocument(AnalyzerKind kind) {
-    const fs::path documents = test::FixturesDir() / "documents";
-    return kind == AnalyzerKind::PilihanGanda
-               ? (documents / "example-pilihan-ganda" / "input.tav").string()
-               : (documents / "essay-twin" / "input.tur").string();
-}
-
-const char* KindName(AnalyzerKind kind) {
-    return kind == AnalyzerKind::PilihanGanda ? "pilihan ganda" : "uraian";
-}
-
-// Plays the user on the modal window that a command is about to open.
-void PlayModal(std::function<void(QWidget*)> act, int tries = 300) {
-    QTimer::singleShot(tries == 300 ? 0 : 10, [act = std::move(act), tries] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            act(modal);
-        } else if (tries > 0) {
-            PlayModal(act, tries - 1);
-        }
-    });
-}
+using test::BothKinds;
+using test::ExampleDocument;
+using test::KindName;
+using test::PlayModal;
 
 // The modal window as the type expected, or a failure and the window closed.
 template <typename Dialog> Dialog* Expect(QWidget* modal) {
@@ -138,7 +122,7 @@ public:
 
     std::string Copy(const std::string& stem) {
         const fs::path target = folder.Path() / (stem + Extension());
-        fs::copy_file(FixtureDocument(app.Kind()), target);
+        fs::copy_file(ExampleDocument(app.Kind()), target);
         return target.string();
     }
 
@@ -160,10 +144,6 @@ public:
 
 bool Saved(const std::string& path) {
     return test::ReadFile(path).find("Zed") != std::string::npos;
-}
-
-std::vector<AnalyzerKind> BothKinds() {
-    return {AnalyzerKind::PilihanGanda, AnalyzerKind::Uraian};
 }
 
 TEST(AnalyzerApp, RegistersTheRealDialogs) {

@@ -3,6 +3,7 @@
 #include "gui/edit_bobot_dialog.h"
 
 #include "result_windows_fixture.h"
+#include "user_actions.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ void PrintTo(const Weighted& weighted, std::ostream* out) {
 
 Weighted Read(ResultWindow& window) {
     Weighted weighted;
-    weighted.Benar = window.findChild<QLabel*>("Lbobotbenar")->text().toStdString();
-    weighted.Salah = window.findChild<QLabel*>("LbobotSalah")->text().toStdString();
+    weighted.Benar = window.findChild<QLabel*>("LBobotBenar")->text().toStdString();
+    weighted.Salah = window.findChild<QLabel*>("LBobotSalah")->text().toStdString();
     const Rows rows = ShownRows(window.Grid());
     for (std::size_t r = 1; r < rows.size(); ++r) {
         weighted.SkrBobot.push_back(rows[r][7]);
@@ -40,12 +41,7 @@ Weighted Read(ResultWindow& window) {
 }
 
 void ClickGantiBobot(ResultWindow& window) {
-    QTest::mouseClick(window.findChild<QPushButton*>("SpeedButton2"), Qt::LeftButton);
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
+    QTest::mouseClick(window.findChild<QPushButton*>("SBGantiBobot"), Qt::LeftButton);
 }
 
 // Right and wrong answers in raw order: Ani 2 and 2, Budi 4 and 0, Citra 2 and 2, Dodi 3 and 1,
@@ -148,7 +144,7 @@ TEST_P(EditBobotDialogCases, ChangeTheWeightsOnlyWhenAcceptedWithIntegers) {
     under.Show(Window::SkorDibobot, [&](ResultWindow& window) {
         ASSERT_EQ(Read(window), Unweighted);
         const double rata2 = static_cast<double>(under.session.DataSkor().Rata2);
-        QPushButton* ganti = window.findChild<QPushButton*>("SpeedButton2");
+        QPushButton* ganti = window.findChild<QPushButton*>("SBGantiBobot");
         ASSERT_NE(ganti, nullptr);
         EXPECT_EQ(ganti->text(), "Ganti Bobot");
         PlayModal<EditBobotDialog>(

@@ -262,7 +262,7 @@ TEST_F(EditorWindowTest, CommandButtonsReshapeTheGridTheViewShows) {
     Type("c");
     Click(4, 2);
     ui.YesNoAnswers = {true};
-    QTest::mouseClick(window.SBhapusButir, Qt::LeftButton);
+    QTest::mouseClick(window.SBHapusButir, Qt::LeftButton);
     EXPECT_EQ(ui.Questions.back(),
               "Anda yakin akan menghapus butir 2? Data yang terhapus tidak bisa di-undo");
     EXPECT_EQ(Model().columnCount(), 4);
@@ -274,7 +274,7 @@ TEST_F(EditorWindowTest, CommandButtonsReshapeTheGridTheViewShows) {
     // A question answered no changes nothing.
     Click(2, 3);
     ui.YesNoAnswers = {false};
-    QTest::mouseClick(window.SBhapusSubyek, Qt::LeftButton);
+    QTest::mouseClick(window.SBHapusSubyek, Qt::LeftButton);
     EXPECT_EQ(Model().rowCount(), 4);
 }
 

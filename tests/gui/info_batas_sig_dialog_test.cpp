@@ -30,7 +30,7 @@ TEST(InfoBatasSigDialog, OpensFromTheCorrelationWindowWithTheTwelveLinesUncut) {
         under.Show(Window::Skor);
         int shown = 0;
         under.Show(Window::KorelasiButir, [&](ResultWindow& window) {
-            QPushButton* info = window.findChild<QPushButton*>("SpeedButton2");
+            QPushButton* info = window.findChild<QPushButton*>("SBInfoBatasSig");
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(info->text(), "Info tentang batas signifikansi");
             // In the information bar, not among the links of the title.

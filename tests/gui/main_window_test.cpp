@@ -3,7 +3,9 @@
 #include "core/session.h"
 #include "gui/analyzer_app.h"
 #include "gui/colours.h"
+#include "support/analyzer_kinds.h"
 #include "support/test_files.h"
+#include "user_actions.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -26,13 +28,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using LinkSet = std::set<MenuLink>;
+using test::ExampleDocument;
+using test::PlayModal;
 
 const LinkSet StartLinks = {MenuLink::LBuatFile, MenuLink::LBacaFile, MenuLink::LKeluar};
 const LinkSet FileLinks = {MenuLink::LEditDataMentah, MenuLink::LBuatFile, MenuLink::LBacaFile,
                            MenuLink::LSimpan,         MenuLink::LSaveAs,   MenuLink::LKeluar};
 const LinkSet ScoringLinks = {MenuLink::LPenyekoran, MenuLink::LSkorDibobot, MenuLink::LOlahSemua};
 const LinkSet AnalysisLinks = {MenuLink::LReliabilitas,  MenuLink::LUnggulAsor,
-                               MenuLink::LDayaPembeda,   MenuLink::LtkKesukaran,
+                               MenuLink::LDayaPembeda,   MenuLink::LTkKesukaran,
                                MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
                                MenuLink::LRekapButir};
 
@@ -47,24 +51,6 @@ LinkSet Of(AnalyzerKind kind, std::initializer_list<LinkSet> sets) {
         all.erase(MenuLink::LKualitasPengecoh);
     }
     return all;
-}
-
-std::string FixtureDocument(AnalyzerKind kind) {
-    const fs::path documents = test::FixturesDir() / "documents";
-    return kind == AnalyzerKind::PilihanGanda
-               ? (documents / "example-pilihan-ganda" / "input.tav").string()
-               : (documents / "essay-twin" / "input.tur").string();
-}
-
-// Plays the user on the modal window that a command is about to open.
-void PlayModal(std::function<void(QWidget*)> act, int tries = 300) {
-    QTimer::singleShot(tries == 300 ? 0 : 10, [act = std::move(act), tries] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            act(modal);
-        } else if (tries > 0) {
-            PlayModal(act, tries - 1);
-        }
-    });
 }
 
 void ChooseInFileDialog(const std::string& path) {
@@ -133,7 +119,7 @@ public:
     std::string Copy(const std::string& name) {
         const fs::path target = folder.Path() / name;
         fs::create_directories(target.parent_path());
-        fs::copy_file(FixtureDocument(app.Kind()), target);
+        fs::copy_file(ExampleDocument(app.Kind()), target);
         return target.string();
     }
 
@@ -350,7 +336,7 @@ TEST_P(MainWindowTest, TheCommandLineDocumentOpensOnceAtTheFirstShowing) {
     const std::string name = kind == AnalyzerKind::PilihanGanda ? "ujian.tav" : "ujian.tur";
     const fs::path path = folder.Path() / "My Data" / name;
     fs::create_directories(path.parent_path());
-    fs::copy_file(FixtureDocument(kind), path);
+    fs::copy_file(ExampleDocument(kind), path);
     // The shell split the path at its space.
     Analyzer analyzer(kind, {(folder.Path() / "My").string(), "Data/" + name});
     MainWindow& window = analyzer.Main();

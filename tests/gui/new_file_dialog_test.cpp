@@ -1,6 +1,7 @@
 #include "gui/new_file_dialog.h"
 
 #include "support/fake_user_interface.h"
+#include "user_actions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,15 +20,7 @@ namespace taviro::gui {
 namespace {
 
 using Control = TFInfoJawaban::Control;
-
-// Replaces what the edit box holds, as a user selecting all and typing does.
-void Type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    if (text.isEmpty()) {
-        QTest::keyClick(edit, Qt::Key_Delete);
-    }
-}
+using test::Type;
 
 class NewFileDialogTest : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/memo_cetak.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +52,7 @@ protected:
         session.AnalButirSoal().MarkAllForRecalc(true);
     }
 
-    Cells Row(int row) const {
-        Cells cells;
-        for (int col = 0; col < window.SG.ColCount(); ++col) {
-            cells.emplace_back(window.SG.Cell(row, col));
-        }
-        return cells;
-    }
+    Cells Row(int row) const { return test::RowCells(window.SG, row); }
 
     Session session;
     test::FakeUserInterface ui;
@@ -75,7 +70,7 @@ const Cells TenSubjects = {
 const Cells TenSubjectLabels = {"1", "2", "4", "5", "7"};
 
 TEST_F(DayaPembedaTest, CreatedWithHeadingsAndPlaceholderLabels) {
-    EXPECT_EQ(window.LjumSubyek, "XX");
+    EXPECT_EQ(window.LJumSubyek, "XX");
     EXPECT_EQ(window.LJumKel, "XX");
     EXPECT_EQ(window.LButirSoal, "XX");
     EXPECT_EQ(window.SG.RowCount(), 2);
@@ -87,7 +82,7 @@ TEST_F(DayaPembedaTest, FillsLabelsAndOneRowPerItem) {
     Score(5, TenSubjects, TenSubjectLabels);
     window.RefreshView();
 
-    EXPECT_EQ(window.LjumSubyek, "10");
+    EXPECT_EQ(window.LJumSubyek, "10");
     EXPECT_EQ(window.LJumKel, "3");
     EXPECT_EQ(window.LButirSoal, "5");
     ASSERT_EQ(window.SG.RowCount(), 6);
@@ -135,7 +130,7 @@ TEST_F(DayaPembedaTest, TooFewSubjectsLeavesTheWindowEmptyAndTriesAgain) {
         EXPECT_STREQ(error.what(),
                      "Maaf, daya pembeda tidak bisa dihitung karena jumlah subyek kelompok = 0");
     }
-    EXPECT_EQ(window.LjumSubyek, "");
+    EXPECT_EQ(window.LJumSubyek, "");
     EXPECT_EQ(window.LJumKel, "");
     EXPECT_EQ(window.LButirSoal, "");
     ASSERT_EQ(window.SG.RowCount(), 2);
@@ -228,7 +223,7 @@ TEST_F(DayaPembedaUraianTest, ShowsGroupStatisticsTValueAndIndex) {
 
     EXPECT_EQ(Row(0), (Cells{"No", "No Btr Asli", "Rata2Un", "Rata2As", "Beda", "SB Un", "SB As",
                              "SB Gab", "t", "DP(%)"}));
-    EXPECT_EQ(window.LjumSubyek, "11");
+    EXPECT_EQ(window.LJumSubyek, "11");
     EXPECT_EQ(window.LJumKel, "3");
     EXPECT_EQ(window.LButirSoal, "2");
     ASSERT_EQ(window.SG.RowCount(), 3);

@@ -77,7 +77,7 @@ TEST(EditBobot, BatalClosesWithoutCheckingOrTakingTheTexts) {
     dialog.FormShow();
     dialog.EBobotJwbBenar = "9";
     dialog.EBobotJwbSalah = "x";
-    dialog.BitBtn2Click();
+    dialog.BatalClick();
     EXPECT_TRUE(dialog.FormClose());
     EXPECT_TRUE(dialog.Cancelled);
     EXPECT_TRUE(ui.Messages.empty());

@@ -103,13 +103,13 @@ TEST_F(CommandsTest, DeleteSubjectAsksWithTheNameAndMovesTheRestUp) {
     FiveSubjects();
     Click(3, 4);
     ui.YesNoAnswers = {false};
-    editor.SBhapusSubyekClick();
+    editor.SBHapusSubyekClick();
     EXPECT_EQ(ui.Questions, (Cells{"Anda yakin akan menghapus subyek N2? Data yang terhapus tidak "
                                    "bisa di-undo"}));
     EXPECT_EQ(Data().JumSubyek, 5);
     EXPECT_FALSE(Changed());
 
-    editor.SBhapusSubyekClick();
+    editor.SBHapusSubyekClick();
     EXPECT_EQ(Data().JumSubyek, 4);
     EXPECT_EQ(editor.LJumSubyek, "4");
     EXPECT_EQ(editor.SG.RowCount(), 7);
@@ -124,10 +124,10 @@ TEST_F(CommandsTest, DeleteSubjectAsksWithTheNameAndMovesTheRestUp) {
 TEST_F(CommandsTest, DeletingTheLastSubjectsKeepsTheCursorInTheGrid) {
     FiveSubjects();
     Click(2, 7);
-    editor.SBhapusSubyekClick();
+    editor.SBHapusSubyekClick();
     EXPECT_EQ(editor.CurrentCell(), (GridCell{2, 6}));
     for (int i = 0; i < 4; ++i) {
-        editor.SBhapusSubyekClick();
+        editor.SBHapusSubyekClick();
     }
     EXPECT_EQ(Data().JumSubyek, 0);
     EXPECT_EQ(editor.CurrentCell(), (GridCell{2, 2}));
@@ -136,7 +136,7 @@ TEST_F(CommandsTest, DeletingTheLastSubjectsKeepsTheCursorInTheGrid) {
 TEST_F(CommandsTest, TheKeyRowCannotBeDeleted) {
     FiveSubjects();
     Click(3, 2);
-    editor.SBhapusSubyekClick();
+    editor.SBHapusSubyekClick();
     EXPECT_EQ(ui.Messages, (Cells{"Anda tidak bisa menghapus kunci"}));
     EXPECT_TRUE(ui.Questions.empty());
     EXPECT_EQ(Data().JumSubyek, 5);
@@ -146,7 +146,7 @@ TEST_F(CommandsTest, TheKeyRowCannotBeDeleted) {
 TEST_F(EssayEditorTest, TheIdealScoreRowCannotBeDeleted) {
     Empty(2, 2);
     Click(3, 2);
-    editor.SBhapusSubyekClick();
+    editor.SBHapusSubyekClick();
     EXPECT_EQ(ui.Messages, (Cells{"Anda tidak bisa menghapus skor ideal"}));
     EXPECT_EQ(Data().JumSubyek, 2);
 }
@@ -159,7 +159,7 @@ TEST_F(CommandsTest, DeleteItemThreeOfTen) {
     Raw("abcdabcdab", 10, 4, {{"Ani", "1", "aaaabbbbcc"}}, labels);
     Open();
     Click(5, 3);
-    editor.SBhapusButirClick();
+    editor.SBHapusButirClick();
     EXPECT_EQ(ui.Questions, (Cells{"Anda yakin akan menghapus butir 3? Data yang terhapus tidak "
                                    "bisa di-undo"}));
     EXPECT_EQ(editor.SG.ColCount(), 12);
@@ -179,7 +179,7 @@ TEST_F(CommandsTest, DeleteItemThreeOfTen) {
 
     // The labels travel: deleting what is now item 3 (label 4) asks for item 3.
     ui.Questions.clear();
-    editor.SBhapusButirClick();
+    editor.SBHapusButirClick();
     EXPECT_EQ(ui.Questions.front().substr(0, 34), "Anda yakin akan menghapus butir 3?");
     EXPECT_EQ(Row(1, 3), (Cells{"1", "2", "5", "6", "7", "8", "9", "10"}));
 }
@@ -207,7 +207,7 @@ TEST_F(CommandsTest, DeleteItemRefusalsAndNo) {
         ui.YesNoAnswers = {c.Answer};
         Click(c.Cursor.Col, c.Cursor.Row);
         Data().JumButir = c.JumButir;
-        editor.SBhapusButirClick();
+        editor.SBHapusButirClick();
         EXPECT_EQ(ui.Messages, c.Messages);
         EXPECT_EQ(static_cast<int>(ui.Questions.size()), c.Questions);
         EXPECT_EQ(editor.SG.ColCount(), 5);
@@ -219,13 +219,13 @@ TEST_F(CommandsTest, WithoutItemColumnsTheCursorGoesToTheNameColumn) {
     Raw("ab", 2, 4, {{"Ani", "1", "ab"}});
     Open();
     Click(4, 3);
-    editor.SBhapusButirClick();
+    editor.SBHapusButirClick();
     EXPECT_EQ(editor.CurrentCell(), (GridCell{3, 3}));
-    editor.SBhapusButirClick();
+    editor.SBHapusButirClick();
     EXPECT_EQ(editor.SG.ColCount(), 3);
     EXPECT_EQ(Data().JumButir, 0);
     EXPECT_EQ(editor.CurrentCell(), (GridCell{2, 3}));
-    editor.SBhapusButirClick();
+    editor.SBHapusButirClick();
     EXPECT_EQ(ui.Messages, (Cells{"Tidak ada butir yang dipilih"}));
     editor.FormClose();
     EXPECT_EQ(Data().Kunci, "");

@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/edit_data_mentah.h"
 #include "views/memo_cetak.h"
 
@@ -68,13 +69,7 @@ protected:
 
     std::string Cell(int col, int row) const { return std::string(editor.SG.Cell(row, col)); }
 
-    Cells Row(int row, int firstCol = 0) const {
-        Cells cells;
-        for (int col = firstCol; col < editor.SG.ColCount(); ++col) {
-            cells.emplace_back(editor.SG.Cell(row, col));
-        }
-        return cells;
-    }
+    Cells Row(int row, int firstCol = 0) const { return RowCells(editor.SG, row, firstCol); }
 
     // The column's cells in the subject rows.
     Cells Column(int col) const {

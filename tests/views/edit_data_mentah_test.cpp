@@ -359,5 +359,25 @@ TEST_F(EditorTest, OnlyDataCellsAreEditable) {
     EXPECT_FALSE(editor.IsEditable(3, 4));
 }
 
+// The window tells its analyzer, and the key row shows the label that the window publishes for
+// that analyzer (the GUI sizes the name column by it).
+TEST(EditorKind, TellsItsAnalyzerAndShowsItsKeyRowLabel) {
+    const struct {
+        AnalyzerKind Kind;
+        std::string_view Label;
+    } cases[] = {{AnalyzerKind::PilihanGanda, TFEditDatamEntah::HeadingKunci},
+                 {AnalyzerKind::Uraian, TFEditDatamEntah::HeadingSkorIdeal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        Session session(c.Kind);
+        FakeUserInterface ui;
+        TFMemoCetak preview;
+        TFEditDatamEntah editor(session, ui, preview);
+        EXPECT_EQ(editor.Kind(), c.Kind);
+        editor.SetUpGrid();
+        EXPECT_EQ(editor.SG.Cell(TFEditDatamEntah::KeyRow, 2), c.Label);
+    }
+}
+
 } // namespace
 } // namespace taviro::test

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/info_batas_sig.h"
 #include "views/memo_cetak.h"
 
@@ -16,14 +17,6 @@
 
 namespace taviro {
 namespace {
-
-std::vector<std::string> Row(const TextGrid& grid, int row) {
-    std::vector<std::string> cells;
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        cells.emplace_back(grid.Cell(row, col));
-    }
-    return cells;
-}
 
 // Key "abcd"; test scores 4, 3, 3, 3, 3, 2, 2, 2, 1, 2; item 4 right for everybody.
 const std::vector<std::string> Answers = {"abcd", "abad", "accd", "dbcd", "ab*d",
@@ -60,19 +53,20 @@ protected:
 };
 
 TEST_F(TFKorelasiButirTest, ShowsEveryItemsCorrelationAndSignificance) {
-    EXPECT_EQ(Row(window.SG, 0), (std::vector<std::string>{"No Butir Baru", "No Butir Asli",
-                                                           "Korelasi", "Signifikansi"}));
+    EXPECT_EQ(
+        test::RowCells(window.SG, 0),
+        (std::vector<std::string>{"No Butir Baru", "No Butir Asli", "Korelasi", "Signifikansi"}));
     window.RefreshView();
-    EXPECT_EQ(window.LjumSubyek, "10");
+    EXPECT_EQ(window.LJumSubyek, "10");
     EXPECT_EQ(window.LButirSoal, "4");
     ASSERT_EQ(window.SG.RowCount(), 5);
     // Point-biserial coefficients 0.75955, 0.50637, 0.37210 against the row of df 10.
-    EXPECT_EQ(Row(window.SG, 1),
+    EXPECT_EQ(test::RowCells(window.SG, 1),
               (std::vector<std::string>{"1", "1", "0.760", "Sangat Signifikan"}));
-    EXPECT_EQ(Row(window.SG, 2), (std::vector<std::string>{"2", "2", "0.506", "-"}));
-    EXPECT_EQ(Row(window.SG, 3), (std::vector<std::string>{"3", "5", "0.372", "-"}));
+    EXPECT_EQ(test::RowCells(window.SG, 2), (std::vector<std::string>{"2", "2", "0.506", "-"}));
+    EXPECT_EQ(test::RowCells(window.SG, 3), (std::vector<std::string>{"3", "5", "0.372", "-"}));
     // Right for every subject: undefined, in both result columns.
-    EXPECT_EQ(Row(window.SG, 4), (std::vector<std::string>{"4", "6", " NAN", "NAN"}));
+    EXPECT_EQ(test::RowCells(window.SG, 4), (std::vector<std::string>{"4", "6", " NAN", "NAN"}));
     EXPECT_FALSE(Korelasi().NeedRefresh);
 }
 
@@ -115,9 +109,9 @@ TEST_F(TFKorelasiButirTest, SecondShowingWithoutNewScoresChangesNothingAndNewSco
     answers[8] = "cbbd";
     Score(session, answers);
     window.RefreshView();
-    EXPECT_EQ(Row(window.SG, 1),
+    EXPECT_EQ(test::RowCells(window.SG, 1),
               (std::vector<std::string>{"1", "1", "0.800", "Sangat Signifikan"}));
-    EXPECT_EQ(Row(window.SG, 2), (std::vector<std::string>{"2", "2", "0.263", "-"}));
+    EXPECT_EQ(test::RowCells(window.SG, 2), (std::vector<std::string>{"2", "2", "0.263", "-"}));
     EXPECT_FALSE(Korelasi().NeedRefresh);
 }
 
@@ -126,10 +120,10 @@ TEST_F(TFKorelasiButirTest, FailedComputationLeavesTheWindowEmpty) {
     session.DataSkor().NoButir[3] = "6a";
     session.AnalButirSoal().MarkAllForRecalc(true);
     EXPECT_THROW(window.RefreshView(), TaviroError);
-    EXPECT_EQ(window.LjumSubyek, "");
+    EXPECT_EQ(window.LJumSubyek, "");
     EXPECT_EQ(window.LButirSoal, "");
     ASSERT_EQ(window.SG.RowCount(), 2);
-    EXPECT_EQ(Row(window.SG, 1), std::vector<std::string>(4));
+    EXPECT_EQ(test::RowCells(window.SG, 1), std::vector<std::string>(4));
     EXPECT_TRUE(Korelasi().NeedRefresh);
 }
 
@@ -194,11 +188,11 @@ TEST(TFKorelasiButirUraian, CorrelatesTheItemScoresWithTheTestScore) {
     window.RefreshView();
     ASSERT_EQ(window.SG.RowCount(), 4);
     // 0.73641, 0.95937 and -0.82980; a blank counts as 0.
-    EXPECT_EQ(Row(window.SG, 1),
+    EXPECT_EQ(test::RowCells(window.SG, 1),
               (std::vector<std::string>{"1", "1", "0.736", "Sangat Signifikan"}));
-    EXPECT_EQ(Row(window.SG, 2),
+    EXPECT_EQ(test::RowCells(window.SG, 2),
               (std::vector<std::string>{"2", "2", "0.959", "Sangat Signifikan"}));
-    EXPECT_EQ(Row(window.SG, 3), (std::vector<std::string>{"3", "3", "-0.830", "-"}));
+    EXPECT_EQ(test::RowCells(window.SG, 3), (std::vector<std::string>{"3", "3", "-0.830", "-"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/memo_cetak.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,6 @@
 
 namespace taviro {
 namespace {
-
-std::vector<std::string> Row(const TextGrid& grid, int row) {
-    std::vector<std::string> cells;
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        cells.emplace_back(grid.Cell(row, col));
-    }
-    return cells;
-}
 
 // One answer string per subject from one column of answers per item.
 std::vector<std::string> FromColumns(const std::vector<std::string>& columns) {
@@ -72,16 +65,18 @@ protected:
 
 TEST_F(TFPengecohTest, ShowsEveryOptionsCountWithItsMark) {
     window.RefreshView();
-    EXPECT_EQ(window.LjumSubyek, "10");
+    EXPECT_EQ(window.LJumSubyek, "10");
     EXPECT_EQ(window.LButirSoal, "3");
-    EXPECT_EQ(Row(window.SG, 0), (std::vector<std::string>{"No Butir Baru", "No Butir Asli", "a",
-                                                           "b", "c", "d", "*"}));
+    EXPECT_EQ(
+        test::RowCells(window.SG, 0),
+        (std::vector<std::string>{"No Butir Baru", "No Butir Asli", "a", "b", "c", "d", "*"}));
     ASSERT_EQ(window.SG.RowCount(), 4);
-    EXPECT_EQ(Row(window.SG, 1),
+    EXPECT_EQ(test::RowCells(window.SG, 1),
               (std::vector<std::string>{"1", "1", "2+", "6**", "1+", "0--", "1"}));
     // Nobody to spread over the distractors: bare counts.
-    EXPECT_EQ(Row(window.SG, 2), (std::vector<std::string>{"2", "2", "0", "0", "0", "10**", "0"}));
-    EXPECT_EQ(Row(window.SG, 3),
+    EXPECT_EQ(test::RowCells(window.SG, 2),
+              (std::vector<std::string>{"2", "2", "0", "0", "0", "10**", "0"}));
+    EXPECT_EQ(test::RowCells(window.SG, 3),
               (std::vector<std::string>{"3", "3", "4**", "5---", "1-", "0--", "0"}));
 }
 
@@ -127,11 +122,12 @@ TEST_F(TFPengecohTest, FollowsTheNumberOfOptionsAfterRescoring) {
     answers[9][0] = 'e';
     Score(session, 5, "bda", answers);
     window.RefreshView();
-    EXPECT_EQ(Row(window.SG, 0), (std::vector<std::string>{"No Butir Baru", "No Butir Asli", "a",
-                                                           "b", "c", "d", "e", "*"}));
+    EXPECT_EQ(
+        test::RowCells(window.SG, 0),
+        (std::vector<std::string>{"No Butir Baru", "No Butir Asli", "a", "b", "c", "d", "e", "*"}));
     // Item 1 with four distractors: 2 of 4 expected choosers x 4 / 4 = 200 % for "a", 100 %
     // for "c" and "e", 0 for "d"; no blank left.
-    EXPECT_EQ(Row(window.SG, 1),
+    EXPECT_EQ(test::RowCells(window.SG, 1),
               (std::vector<std::string>{"1", "1", "2--", "6**", "1++", "0--", "1++", "0"}));
 }
 
@@ -140,12 +136,12 @@ TEST_F(TFPengecohTest, FailedCountLeavesTheHeadingsOnly) {
     // One option, but the key of item 1 is "b": no distractor to spread the misses over.
     Score(session, 1, "bda", Answers);
     EXPECT_THROW(window.RefreshView(), TaviroError);
-    EXPECT_EQ(window.LjumSubyek, "");
+    EXPECT_EQ(window.LJumSubyek, "");
     EXPECT_EQ(window.LButirSoal, "");
-    EXPECT_EQ(Row(window.SG, 0),
+    EXPECT_EQ(test::RowCells(window.SG, 0),
               (std::vector<std::string>{"No Butir Baru", "No Butir Asli", "a", "*"}));
     ASSERT_EQ(window.SG.RowCount(), 2);
-    EXPECT_EQ(Row(window.SG, 1), std::vector<std::string>(4));
+    EXPECT_EQ(test::RowCells(window.SG, 1), std::vector<std::string>(4));
 }
 
 TEST_F(TFPengecohTest, OptionCountOutsideTheLettersIsRefusedWithoutGoingWrong) {

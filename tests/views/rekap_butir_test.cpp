@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/korelasi_butir.h"
 #include "views/memo_cetak.h"
 
@@ -21,14 +22,6 @@
 
 namespace taviro {
 namespace {
-
-std::vector<std::string> Row(const TextGrid& grid, int row) {
-    std::vector<std::string> cells;
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        cells.emplace_back(grid.Cell(row, col));
-    }
-    return cells;
-}
 
 void Score(Session& session, const std::string& kunci, int items,
            const std::vector<std::string>& answers, const std::vector<std::string>& labels) {
@@ -70,7 +63,7 @@ protected:
 };
 
 TEST_F(TFRekapButirPilihanGanda, ShowsTheMainResultsOfEveryItem) {
-    EXPECT_EQ(Row(window.SG, 0),
+    EXPECT_EQ(test::RowCells(window.SG, 0),
               (std::vector<std::string>{"Btr Baru", "Btr Asli", "D.Pembeda(%)", "T. Kesukaran",
                                         "Korelasi", "Sign. Korelasi"}));
     window.RefreshView();
@@ -81,16 +74,17 @@ TEST_F(TFRekapButirPilihanGanda, ShowsTheMainResultsOfEveryItem) {
     EXPECT_EQ(window.LKorelasiXY, "-0.12");
     EXPECT_EQ(window.LReliabilitas, "-0.26");
     EXPECT_EQ(window.LButirSoal, "4");
-    EXPECT_EQ(window.LjumSubyek, "10");
+    EXPECT_EQ(window.LJumSubyek, "10");
     ASSERT_EQ(window.SG.RowCount(), 5);
-    EXPECT_EQ(Row(window.SG, 1), (std::vector<std::string>{"1", "1", "100.00", "Sedang", "0.760",
-                                                           "Sangat Signifikan"}));
-    EXPECT_EQ(Row(window.SG, 2),
+    EXPECT_EQ(
+        test::RowCells(window.SG, 1),
+        (std::vector<std::string>{"1", "1", "100.00", "Sedang", "0.760", "Sangat Signifikan"}));
+    EXPECT_EQ(test::RowCells(window.SG, 2),
               (std::vector<std::string>{"2", "2", "33.33", "Sedang", "0.506", "-"}));
-    EXPECT_EQ(Row(window.SG, 3),
+    EXPECT_EQ(test::RowCells(window.SG, 3),
               (std::vector<std::string>{"3", "5", "33.33", "Sedang", "0.372", "-"}));
     // Right for everybody: no discrimination, and no correlation.
-    EXPECT_EQ(Row(window.SG, 4),
+    EXPECT_EQ(test::RowCells(window.SG, 4),
               (std::vector<std::string>{"4", "6", "0.00", "Sangat Mudah", " NAN", "NAN"}));
 }
 
@@ -138,9 +132,10 @@ TEST_F(TFRekapButirPilihanGanda, NewScoresAreSummarisedAgain) {
     window.RefreshView();
     EXPECT_EQ(window.LRata2, "2.60");
     EXPECT_EQ(window.LSD, "0.70");
-    EXPECT_EQ(Row(window.SG, 1), (std::vector<std::string>{"1", "1", "100.00", "Sedang", "0.800",
-                                                           "Sangat Signifikan"}));
-    EXPECT_EQ(Row(window.SG, 2),
+    EXPECT_EQ(
+        test::RowCells(window.SG, 1),
+        (std::vector<std::string>{"1", "1", "100.00", "Sedang", "0.800", "Sangat Signifikan"}));
+    EXPECT_EQ(test::RowCells(window.SG, 2),
               (std::vector<std::string>{"2", "2", "0.00", "Sedang", "0.263", "-"}));
 }
 
@@ -155,10 +150,10 @@ TEST_F(TFRekapButirPilihanGanda, FailedDiscriminationStopsTheRefreshWhereItFails
                      "Maaf, daya pembeda tidak bisa dihitung karena jumlah subyek kelompok = 0");
     }
     // Emptied before the discrimination failed.
-    EXPECT_EQ(window.LjumSubyek, "");
+    EXPECT_EQ(window.LJumSubyek, "");
     EXPECT_EQ(window.LButirSoal, "");
     ASSERT_EQ(window.SG.RowCount(), 2);
-    EXPECT_EQ(Row(window.SG, 1), std::vector<std::string>(6));
+    EXPECT_EQ(test::RowCells(window.SG, 1), std::vector<std::string>(6));
     // Never reached: their labels keep what they showed, and they stay stale.
     EXPECT_EQ(window.LRata2, "2.50");
     EXPECT_EQ(window.LReliabilitas, "-0.26");
@@ -240,7 +235,7 @@ protected:
 };
 
 TEST_F(TFRekapButirUraian, AddsTheTValuesOfTheGroups) {
-    EXPECT_EQ(Row(window.SG, 0),
+    EXPECT_EQ(test::RowCells(window.SG, 0),
               (std::vector<std::string>{"No", "No Btr Asli", "T", "DP(%)", "T. Kesukaran",
                                         "Korelasi", "Sign. Korelasi"}));
     window.RefreshView();
@@ -249,15 +244,17 @@ TEST_F(TFRekapButirUraian, AddsTheTValuesOfTheGroups) {
     EXPECT_EQ(window.LKorelasiXY, "-0.47");
     EXPECT_EQ(window.LReliabilitas, "-1.76");
     EXPECT_EQ(window.LButirSoal, "3");
-    EXPECT_EQ(window.LjumSubyek, "10");
+    EXPECT_EQ(window.LJumSubyek, "10");
     ASSERT_EQ(window.SG.RowCount(), 4);
     // Item 1: means 4 and 2, SDs 1 and 1, t = 2 / sqrt(2/3) = 2.449; DP 6 / 15; 18 / 30 = 60 %.
-    EXPECT_EQ(Row(window.SG, 1), (std::vector<std::string>{"1", "1", "2.45", "40.00", "Sedang",
-                                                           "0.736", "Sangat Signifikan"}));
+    EXPECT_EQ(test::RowCells(window.SG, 1),
+              (std::vector<std::string>{"1", "1", "2.45", "40.00", "Sedang", "0.736",
+                                        "Sangat Signifikan"}));
     // Item 2: lower scores 2, 2 and a blank: t = 7 / sqrt(1/3) = 12.124; DP 23 / 30.
-    EXPECT_EQ(Row(window.SG, 2), (std::vector<std::string>{"2", "2", "12.12", "76.67", "Sedang",
-                                                           "0.959", "Sangat Signifikan"}));
-    EXPECT_EQ(Row(window.SG, 3),
+    EXPECT_EQ(test::RowCells(window.SG, 2),
+              (std::vector<std::string>{"2", "2", "12.12", "76.67", "Sedang", "0.959",
+                                        "Sangat Signifikan"}));
+    EXPECT_EQ(test::RowCells(window.SG, 3),
               (std::vector<std::string>{"3", "3", "-6.36", "-75.00", "Sedang", "-0.830", "-"}));
     for (TDataHitung* analysis : std::vector<TDataHitung*>{
              session.PembedaUraian(), session.UnggulAsor(), &session.Reliabilitas(),
@@ -311,7 +308,7 @@ TEST_F(TFRekapButirUraian, TooFewSubjectsForTheGroups) {
         EXPECT_STREQ(error.what(), "Peringatan: Jumlah subyek kelompok unggul/asor = 0, jumlah "
                                    "subyek terlalu sedikit");
     }
-    EXPECT_EQ(window.LjumSubyek, "");
+    EXPECT_EQ(window.LJumSubyek, "");
     EXPECT_EQ(window.SG.RowCount(), 2);
     EXPECT_TRUE(session.PembedaUraian()->NeedRecalc);
 }

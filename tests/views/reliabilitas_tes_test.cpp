@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/memo_cetak.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +49,7 @@ protected:
         session.AnalButirSoal().MarkAllForRecalc(true);
     }
 
-    std::vector<std::string> Row(int row) const {
-        std::vector<std::string> cells;
-        for (int col = 0; col < window.SG.ColCount(); ++col) {
-            cells.emplace_back(window.SG.Cell(row, col));
-        }
-        return cells;
-    }
+    std::vector<std::string> Row(int row) const { return test::RowCells(window.SG, row); }
 
     Session session;
     test::FakeUserInterface ui;

@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/edit_bobot.h"
 #include "views/memo_cetak.h"
 
@@ -45,27 +46,17 @@ protected:
 
     // "Ganti Bobot" with a user who types the two texts and presses OK.
     void ChangeWeights(const std::string& benar, const std::string& salah) {
-        window.SpeedButton2Click([&](TFEditBobot& dialog) {
+        window.SBGantiBobotClick([&](TFEditBobot& dialog) {
             dialog.EBobotJwbBenar = benar;
             dialog.EBobotJwbSalah = salah;
             ASSERT_TRUE(dialog.FormClose());
         });
     }
 
-    Rows Cells() const {
-        Rows rows;
-        for (int row = 0; row < window.SG.RowCount(); ++row) {
-            std::vector<std::string> cells;
-            for (int col = 0; col < window.SG.ColCount(); ++col) {
-                cells.emplace_back(window.SG.Cell(row, col));
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
+    Rows Cells() const { return test::GridCells(window.SG); }
 
     std::vector<std::string> Labels() const {
-        return {window.LjumSubyek, window.LButirSoal, window.Lbobotbenar, window.LbobotSalah};
+        return {window.LJumSubyek, window.LButirSoal, window.LBobotBenar, window.LBobotSalah};
     }
 
     Session session{AnalyzerKind::PilihanGanda};
@@ -102,7 +93,7 @@ TEST_F(SkorDibobotTest, NewWeightsRecomputeTheWeightedScoresOnly) {
     Raw(key, {{"Ani", std::string(30, 'a') + std::string(8, 'b') + "**"}});
     window.RefreshView();
     std::vector<std::string> shown;
-    window.SpeedButton2Click([&](TFEditBobot& dialog) {
+    window.SBGantiBobotClick([&](TFEditBobot& dialog) {
         shown = {dialog.EBobotJwbBenar, dialog.EBobotJwbSalah};
         dialog.EBobotJwbBenar = "4";
         dialog.EBobotJwbSalah = "-1";
@@ -120,18 +111,18 @@ TEST_F(SkorDibobotTest, AWrongWeightKeepsTheDialogOpenAndBatalChangesNothing) {
     TwoSubjects();
     window.RefreshView();
     const Rows before = Cells();
-    window.SpeedButton2Click([&](TFEditBobot& dialog) {
+    window.SBGantiBobotClick([&](TFEditBobot& dialog) {
         dialog.EBobotJwbBenar = "4";
         dialog.EBobotJwbSalah = "x";
         EXPECT_FALSE(dialog.FormClose());
-        dialog.BitBtn2Click();
+        dialog.BatalClick();
         EXPECT_TRUE(dialog.FormClose());
     });
     EXPECT_EQ(ui.Messages, (std::vector<std::string>{"Ada kesalahan di Bobot Jawaban Salah"}));
     EXPECT_EQ(session.DataSkor().BobotBetul, 1);
     EXPECT_EQ(session.DataSkor().BobotSalah, 0);
     EXPECT_EQ(Cells(), before);
-    EXPECT_EQ(window.Lbobotbenar, "1");
+    EXPECT_EQ(window.LBobotBenar, "1");
 }
 
 TEST_F(SkorDibobotTest, RescoringResetsTheWeights) {
@@ -183,7 +174,7 @@ TEST_F(SkorDibobotTest, AnEmptyListKeepsNoSequenceNumbers) {
     session.DataSkor().Clear();
     window.FillGrid();
     EXPECT_EQ(Cells(), (Rows{Headings, Rows::value_type(8)}));
-    EXPECT_EQ(window.LjumSubyek, "0");
+    EXPECT_EQ(window.LJumSubyek, "0");
 }
 
 TEST_F(SkorDibobotTest, ReportOfASmallTestWhateverTheRepeatedColumns) {

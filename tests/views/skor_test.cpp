@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/memo_cetak.h"
 
 #include <gtest/gtest.h>
@@ -51,17 +52,7 @@ protected:
             {"5", "6", "7"});
     }
 
-    Rows Cells() const {
-        Rows rows;
-        for (int row = 0; row < window.SG.RowCount(); ++row) {
-            std::vector<std::string> cells;
-            for (int col = 0; col < window.SG.ColCount(); ++col) {
-                cells.emplace_back(window.SG.Cell(row, col));
-            }
-            rows.push_back(cells);
-        }
-        return rows;
-    }
+    Rows Cells() const { return test::GridCells(window.SG); }
 
     std::vector<std::string> Column(int col) const {
         std::vector<std::string> cells;

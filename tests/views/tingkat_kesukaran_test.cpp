@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/memo_cetak.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@
 
 namespace taviro {
 namespace {
-
-std::vector<std::string> Row(const TextGrid& grid, int row) {
-    std::vector<std::string> cells;
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        cells.emplace_back(grid.Cell(row, col));
-    }
-    return cells;
-}
 
 // Puts the answers into the raw data and scores them, which marks every analysis stale.
 void Score(Session& session, const std::string& kunci, const std::vector<std::string>& answers,
@@ -70,7 +63,7 @@ protected:
 };
 
 TEST_F(TFTingkatKesukaranPilihanGanda, ShowsHeadingsBeforeTheFirstShowing) {
-    EXPECT_EQ(Row(window.SG, 0),
+    EXPECT_EQ(test::RowCells(window.SG, 0),
               (std::vector<std::string>{"No Butir Baru", "No Butir Asli", "Jml Betul",
                                         "Tkt. Kesukaran(%)", "Tafsiran"}));
     EXPECT_EQ(window.SG.RowCount(), 2);
@@ -79,14 +72,15 @@ TEST_F(TFTingkatKesukaranPilihanGanda, ShowsHeadingsBeforeTheFirstShowing) {
 
 TEST_F(TFTingkatKesukaranPilihanGanda, FillsEveryItemWithItsLevelAndCategory) {
     window.RefreshView();
-    EXPECT_EQ(window.LjumSubyek, "20");
+    EXPECT_EQ(window.LJumSubyek, "20");
     EXPECT_EQ(window.LButirSoal, "3");
     ASSERT_EQ(window.SG.RowCount(), 4);
-    EXPECT_EQ(Row(window.SG, 1), (std::vector<std::string>{"1", "4", "7", "35.00", "Sedang"}));
-    EXPECT_EQ(Row(window.SG, 2),
+    EXPECT_EQ(test::RowCells(window.SG, 1),
+              (std::vector<std::string>{"1", "4", "7", "35.00", "Sedang"}));
+    EXPECT_EQ(test::RowCells(window.SG, 2),
               (std::vector<std::string>{"2", "7", "20", "100.00", "Sangat Mudah"}));
     // 15 % is the upper bound of its band.
-    EXPECT_EQ(Row(window.SG, 3),
+    EXPECT_EQ(test::RowCells(window.SG, 3),
               (std::vector<std::string>{"3", "9", "3", "15.00", "Sangat Sukar"}));
     EXPECT_FALSE(Kesukaran().NeedRecalc);
     EXPECT_FALSE(Kesukaran().NeedRefresh);
@@ -117,7 +111,8 @@ TEST_F(TFTingkatKesukaranPilihanGanda, NewScoresRecomputeAndRefill) {
     answers[10][0] = 'a'; // one more right answer to item 1
     Score(session, "abc", answers, {"4", "7", "9"});
     window.RefreshView();
-    EXPECT_EQ(Row(window.SG, 1), (std::vector<std::string>{"1", "4", "8", "40.00", "Sedang"}));
+    EXPECT_EQ(test::RowCells(window.SG, 1),
+              (std::vector<std::string>{"1", "4", "8", "40.00", "Sedang"}));
     EXPECT_FALSE(Kesukaran().NeedRefresh);
 }
 
@@ -136,17 +131,17 @@ TEST_F(TFTingkatKesukaranPilihanGanda, FailedComputationLeavesTheWindowEmptyAndT
     session.DataSkor().NoButir[1] = "x"; // a damaged item label
     session.AnalButirSoal().MarkAllForRecalc(true);
     EXPECT_THROW(window.RefreshView(), TaviroError);
-    EXPECT_EQ(window.LjumSubyek, "");
+    EXPECT_EQ(window.LJumSubyek, "");
     EXPECT_EQ(window.LButirSoal, "");
     ASSERT_EQ(window.SG.RowCount(), 2);
-    EXPECT_EQ(Row(window.SG, 1), std::vector<std::string>(5));
+    EXPECT_EQ(test::RowCells(window.SG, 1), std::vector<std::string>(5));
     EXPECT_EQ(window.SG.Cell(0, 3), "Tkt. Kesukaran(%)");
     EXPECT_TRUE(Kesukaran().NeedRefresh);
 
     session.DataSkor().NoButir[1] = "7";
     window.RefreshView();
     EXPECT_EQ(window.SG.RowCount(), 4);
-    EXPECT_EQ(window.LjumSubyek, "20");
+    EXPECT_EQ(window.LJumSubyek, "20");
 }
 
 TEST_F(TFTingkatKesukaranPilihanGanda, HighlightsThePercentageColumn) {
@@ -219,15 +214,19 @@ const std::vector<std::string> EssayAnswers = {"5,9,1", "4,8,0", "3,10,1", "3,6,
 TEST_F(TFTingkatKesukaranUraian, ShowsTheLevelFromTheGroupSums) {
     Score(session, "5,10,4", EssayAnswers, {"1", "2", "3"});
     window.RefreshView();
-    EXPECT_EQ(Row(window.SG, 0), (std::vector<std::string>{"No Butir Baru", "No Butir Asli",
-                                                           "Tkt. Kesukaran(%)", "Tafsiran"}));
-    EXPECT_EQ(window.LjumSubyek, "10");
+    EXPECT_EQ(test::RowCells(window.SG, 0),
+              (std::vector<std::string>{"No Butir Baru", "No Butir Asli", "Tkt. Kesukaran(%)",
+                                        "Tafsiran"}));
+    EXPECT_EQ(window.LJumSubyek, "10");
     EXPECT_EQ(window.LButirSoal, "3");
     ASSERT_EQ(window.SG.RowCount(), 4);
     // (12 + 6) / 30, (27 + 4) / 60 and (2 + 11) / 24.
-    EXPECT_EQ(Row(window.SG, 1), (std::vector<std::string>{"1", "1", "60.00", "Sedang"}));
-    EXPECT_EQ(Row(window.SG, 2), (std::vector<std::string>{"2", "2", "51.67", "Sedang"}));
-    EXPECT_EQ(Row(window.SG, 3), (std::vector<std::string>{"3", "3", "54.17", "Sedang"}));
+    EXPECT_EQ(test::RowCells(window.SG, 1),
+              (std::vector<std::string>{"1", "1", "60.00", "Sedang"}));
+    EXPECT_EQ(test::RowCells(window.SG, 2),
+              (std::vector<std::string>{"2", "2", "51.67", "Sedang"}));
+    EXPECT_EQ(test::RowCells(window.SG, 3),
+              (std::vector<std::string>{"3", "3", "54.17", "Sedang"}));
     // The category column is the highlighted one.
     EXPECT_EQ(window.Role(0, 1, 3), CellRole::Emphasised);
     EXPECT_EQ(window.Alignment(0, 1, 3), CellAlignment::Left);
@@ -266,10 +265,10 @@ TEST_F(TFTingkatKesukaranUraian, TooFewSubjectsForAGroupLeavesTheWindowEmpty) {
             error.what(),
             "Maaf, tingkat kesukaran tidak bisa dihitung karena jumlah subyek kelompok = 0");
     }
-    EXPECT_EQ(window.LjumSubyek, "");
+    EXPECT_EQ(window.LJumSubyek, "");
     EXPECT_EQ(window.LButirSoal, "");
     ASSERT_EQ(window.SG.RowCount(), 2);
-    EXPECT_EQ(Row(window.SG, 1), std::vector<std::string>(4));
+    EXPECT_EQ(test::RowCells(window.SG, 1), std::vector<std::string>(4));
     EXPECT_TRUE(session.KesukaranUraian()->NeedRefresh);
 }
 

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "views/memo_cetak.h"
 
 #include <gtest/gtest.h>
@@ -55,21 +56,8 @@ protected:
         session.AnalButirSoal().MarkAllForRecalc(true);
     }
 
-    static Cells Row(const TextGrid& grid, int row) {
-        Cells cells;
-        for (int col = 0; col < grid.ColCount(); ++col) {
-            cells.emplace_back(grid.Cell(row, col));
-        }
-        return cells;
-    }
-
-    static std::vector<Cells> Rows(const TextGrid& grid) {
-        std::vector<Cells> rows;
-        for (int row = 0; row < grid.RowCount(); ++row) {
-            rows.push_back(Row(grid, row));
-        }
-        return rows;
-    }
+    static Cells Row(const TextGrid& grid, int row) { return test::RowCells(grid, row); }
+    static std::vector<Cells> Rows(const TextGrid& grid) { return test::GridCells(grid); }
 
     Session session;
     test::FakeUserInterface ui;

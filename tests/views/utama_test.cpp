@@ -1,6 +1,7 @@
 #include "views/utama.h"
 
 #include "core/session.h"
+#include "support/analyzer_kinds.h"
 #include "support/fake_user_interface.h"
 #include "support/test_files.h"
 #include "views/analyzer_windows.h"
@@ -18,13 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 using SaveAnswer = UserInterface::SaveAnswer;
 using LinkSet = std::set<MenuLink>;
+using test::BothKinds;
+using test::ExampleDocument;
 
 const LinkSet StartLinks = {MenuLink::LBuatFile, MenuLink::LBacaFile, MenuLink::LKeluar};
 const LinkSet FileLinks = {MenuLink::LEditDataMentah, MenuLink::LBuatFile, MenuLink::LBacaFile,
                            MenuLink::LSimpan,         MenuLink::LSaveAs,   MenuLink::LKeluar};
 const LinkSet ScoringLinks = {MenuLink::LPenyekoran, MenuLink::LSkorDibobot, MenuLink::LOlahSemua};
 const LinkSet AnalysisLinks = {MenuLink::LReliabilitas,  MenuLink::LUnggulAsor,
-                               MenuLink::LDayaPembeda,   MenuLink::LtkKesukaran,
+                               MenuLink::LDayaPembeda,   MenuLink::LTkKesukaran,
                                MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
                                MenuLink::LRekapButir};
 
@@ -41,13 +44,6 @@ LinkSet Essay(LinkSet links) {
     links.erase(MenuLink::LSkorDibobot);
     links.erase(MenuLink::LKualitasPengecoh);
     return links;
-}
-
-std::string FixtureDocument(AnalyzerKind kind) {
-    const fs::path documents = test::FixturesDir() / "documents";
-    return kind == AnalyzerKind::PilihanGanda
-               ? (documents / "example-pilihan-ganda" / "input.tav").string()
-               : (documents / "essay-twin" / "input.tur").string();
 }
 
 // One analyzer with its main menu, a user who answers the new-file dialog with 4 subjects,
@@ -77,7 +73,7 @@ public:
     std::string Copy(const std::string& name) {
         const fs::path target = folder.Path() / name;
         fs::create_directories(target.parent_path());
-        fs::copy_file(FixtureDocument(session.Kind()), target);
+        fs::copy_file(ExampleDocument(session.Kind()), target);
         return target.string();
     }
 
@@ -99,10 +95,6 @@ public:
         session.DataMentah().IsChanged = true;
     }
 };
-
-std::vector<AnalyzerKind> BothKinds() {
-    return {AnalyzerKind::PilihanGanda, AnalyzerKind::Uraian};
-}
 
 TEST(UtamaTest, LinksAtStart) {
     Menu pg;
@@ -260,7 +252,7 @@ TEST(UtamaTest, AnalysisLinksOpenTheirWindowsWithoutUpdatingTheMenu) {
         {MenuLink::LReliabilitas, Window::ReliabilitasTes},
         {MenuLink::LUnggulAsor, Window::UnggulAsor},
         {MenuLink::LDayaPembeda, Window::DayaPembeda},
-        {MenuLink::LtkKesukaran, Window::TingkatKesukaran},
+        {MenuLink::LTkKesukaran, Window::TingkatKesukaran},
         {MenuLink::LKorelasiButir, Window::KorelasiButir},
         {MenuLink::LKualitasPengecoh, Window::Pengecoh},
         {MenuLink::LRekapButir, Window::RekapButir},
