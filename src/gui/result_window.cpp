@@ -50,6 +50,10 @@ QFont BarFont() {
     return font;
 }
 
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 QString CellText(const TextGrid& grid, int row, int col) {
     const std::string_view text = grid.Cell(row, col);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -62,11 +66,11 @@ constexpr int HeadingPadding = 10;
 
 } // namespace
 
-ResultWindow::ResultWindow(GridWindow& logic, ResultWindowLayout layout, UserInterface& ui,
-                           const TGlobal& global, QWidget* parent)
-    : QDialog(parent), logic_(logic), layout_(std::move(layout)), ui_(ui),
+ResultWindow::ResultWindow(AnalysisWindow& logic, UserInterface& ui, const TGlobal& global,
+                           QWidget* parent)
+    : QDialog(parent), logic_(logic), layout_(logic.Layout()), ui_(ui),
       headerFontSize_(global.HeaderFontSize) {
-    setWindowTitle(layout_.Caption.isEmpty() ? layout_.Title : layout_.Caption);
+    setWindowTitle(ToQString(layout_.Caption.empty() ? layout_.Title : layout_.Caption));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     // The grids' cells in the stand-in for the layouts' 8-point sans serif.
     QFont gridFont(SansFont);
@@ -84,7 +88,7 @@ ResultWindow::ResultWindow(GridWindow& logic, ResultWindowLayout layout, UserInt
 
 QWidget* ResultWindow::BuildTopPanel() {
     QWidget* top = Panel(MoneyGreen, this);
-    auto* title = new QLabel(layout_.Title, top);
+    auto* title = new QLabel(ToQString(layout_.Title), top);
     title->setObjectName("Title");
     title->setTextFormat(Qt::PlainText);
     QFont titleFont(SansFont);
@@ -100,7 +104,7 @@ QWidget* ResultWindow::BuildTopPanel() {
     topLayout->addWidget(title);
     topLayout->addStretch();
     for (std::size_t i = 0; i < layout_.Buttons.size(); ++i) {
-        if (layout_.Buttons[i].Where == ResultWindowLayout::Place::TopPanel) {
+        if (layout_.Buttons[i].Where == WindowLayout::Place::TopPanel) {
             topLayout->addWidget(AddButton(i, top));
         }
     }
@@ -108,21 +112,16 @@ QWidget* ResultWindow::BuildTopPanel() {
     topLayout->addWidget(print_);
 
     connect(back_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print_, &QPushButton::clicked, this, [this] {
-        RunCommand([this] {
-            if (layout_.Cetak) {
-                layout_.Cetak();
-            }
-        });
-    });
+    connect(print_, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { logic_.Cetak(); }); });
     return top;
 }
 
 QPushButton* ResultWindow::AddButton(std::size_t index, QWidget* parent) {
-    const ResultWindowLayout::Button& button = layout_.Buttons[index];
-    auto* widget = LinkButton(button.Caption, parent);
-    if (!button.Name.isEmpty()) {
-        widget->setObjectName(button.Name);
+    const WindowLayout::Button& button = layout_.Buttons[index];
+    auto* widget = LinkButton(ToQString(button.Caption), parent);
+    if (!button.Name.empty()) {
+        widget->setObjectName(ToQString(button.Name));
     }
     connect(widget, &QPushButton::clicked, this, [this, run = button.Run] { RunCommand(run); });
     // Kept in the layout's order whatever the place, so Button(i) is the layout's button i.
@@ -143,10 +142,10 @@ QWidget* ResultWindow::BuildInformationBar() {
         AddCheckBoxes(*barLayout);
     }
     for (std::size_t i = 0; i < layout_.Buttons.size(); ++i) {
-        const ResultWindowLayout::Place where = layout_.Buttons[i].Where;
-        if (where == ResultWindowLayout::Place::InformationBar) {
+        const WindowLayout::Place where = layout_.Buttons[i].Where;
+        if (where == WindowLayout::Place::InformationBar) {
             barLayout->addWidget(AddButton(i, bar));
-        } else if (where == ResultWindowLayout::Place::InsetPanel) {
+        } else if (where == WindowLayout::Place::InsetPanel) {
             auto* inset = new QFrame(bar);
             inset->setFrameShape(QFrame::Panel);
             inset->setFrameShadow(QFrame::Raised);
@@ -168,8 +167,8 @@ QWidget* ResultWindow::BuildInformationBar() {
     if (!layout_.Notes.empty()) {
         auto* notes = new QVBoxLayout;
         notes->setSpacing(0);
-        for (const QString& note : layout_.Notes) {
-            auto* label = new QLabel(note, bar);
+        for (const std::string& note : layout_.Notes) {
+            auto* label = new QLabel(ToQString(note), bar);
             label->setTextFormat(Qt::PlainText);
             label->setFont(BarFont());
             notes->addWidget(label);
@@ -184,13 +183,13 @@ QWidget* ResultWindow::BuildInformationBar() {
 void ResultWindow::AddValues(QBoxLayout& bar) {
     QWidget* parent = bar.parentWidget();
     for (const auto& value : layout_.Values) {
-        auto* caption = new QLabel(value.Caption, parent);
+        auto* caption = new QLabel(ToQString(value.Caption), parent);
         caption->setTextFormat(Qt::PlainText);
         caption->setFont(BarFont());
         auto* text = new QLabel(parent);
         text->setTextFormat(Qt::PlainText);
-        if (!value.Name.isEmpty()) {
-            text->setObjectName(value.Name);
+        if (!value.Name.empty()) {
+            text->setObjectName(ToQString(value.Name));
         }
         QFont font = BarFont();
         if (value.Large) {
@@ -210,9 +209,9 @@ void ResultWindow::AddValues(QBoxLayout& bar) {
 void ResultWindow::AddCheckBoxes(QBoxLayout& bar) {
     QWidget* parent = bar.parentWidget();
     for (const auto& check : layout_.CheckBoxes) {
-        auto* box = new QCheckBox(check.Caption, parent);
-        if (!check.Name.isEmpty()) {
-            box->setObjectName(check.Name);
+        auto* box = new QCheckBox(ToQString(check.Caption), parent);
+        if (!check.Name.empty()) {
+            box->setObjectName(ToQString(check.Name));
         }
         box->setFont(BarFont());
         connect(box, &QCheckBox::clicked, this,
@@ -226,7 +225,7 @@ void ResultWindow::AddCheckBoxes(QBoxLayout& bar) {
 void ResultWindow::AddGrids(QBoxLayout& box, const TGlobal& global) {
     const auto nameGrid = [this](GridView* grid, int index) {
         if (static_cast<std::size_t>(index) < layout_.GridNames.size()) {
-            grid->setObjectName(layout_.GridNames[static_cast<std::size_t>(index)]);
+            grid->setObjectName(ToQString(layout_.GridNames[static_cast<std::size_t>(index)]));
         }
         // The fixed column is headings too, centred like the fixed row.
         grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -245,7 +244,8 @@ void ResultWindow::AddGrids(QBoxLayout& box, const TGlobal& global) {
         holderLayout->setContentsMargins(0, 0, 0, 0);
         holderLayout->setSpacing(0);
         if (static_cast<std::size_t>(i) < layout_.GridTitles.size()) {
-            auto* heading = new QLabel(layout_.GridTitles[static_cast<std::size_t>(i)], holder);
+            auto* heading =
+                new QLabel(ToQString(layout_.GridTitles[static_cast<std::size_t>(i)]), holder);
             heading->setTextFormat(Qt::PlainText);
             QFont headingFont = BarFont();
             headingFont.setBold(true);
