@@ -36,6 +36,13 @@ public:
         return std::nullopt;
     }
     void ShowPreview() override {}
+    void ShowWindow(Window) override {}
+    bool ShowNewFileDialog(taviro::TFInfoJawaban&) override { return false; }
+    bool ShowDeleteRangeDialog(taviro::TFHapusBanyakSubyek&) override { return false; }
+    bool ShowImportNamesDialog(taviro::TFAmbilNamaSubyek&) override { return false; }
+    bool ShowMergeDialog(taviro::TFGabungDuaFile&) override { return false; }
+    void ShowEditBobotDialog(taviro::TFEditBobot&) override {}
+    void OpenUrl(const std::string&) override {}
 };
 
 // One analyzer's windows over a generated document that has been scored.
@@ -44,7 +51,7 @@ struct Analyzer {
         : session(kind), windows(session, quiet), ui(kind, session.Global(), windows.Preview) {
         taviro::bench::GenerateRawData(session.DataMentah(), subjects, items, 2026);
         taviro::gui::RegisterResultWindows(ui, windows, session.Global(), &host);
-        windows.Skor.RefreshView();
+        windows.Find(Window::Skor)->RefreshView();
     }
 
     taviro::Session session;

@@ -21,31 +21,23 @@ AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments)
     session_.Global().DecimalSeparator = SystemDecimalSeparator();
     main_ = std::make_unique<MainWindow>(utama_, std::move(arguments));
     ui_.Parent = main_.get();
-    utama_.OnSetUpGrid = [this] { editor_.SetUpGrid(); };
-    utama_.OnLoadGridFromData = [this] { editor_.LoadGridFromData(); };
+    connections_.push_back(utama_.OnSetUpGrid.Connect([this] { editor_.SetUpGrid(); }));
+    connections_.push_back(
+        utama_.OnLoadGridFromData.Connect([this] { editor_.LoadGridFromData(); }));
     RegisterDialogs();
-    RegisterEditorDialogs(ui_, main_.get());
+    for (Connection& connection : RegisterEditorDialogs(ui_, main_.get())) {
+        connections_.push_back(std::move(connection));
+    }
     editorWindow_ = new EditorWindow(editor_, ui_, session_.Global(), main_.get());
-    ui_.Windows[Window::EditDataMentah] = [this] {
+    connections_.push_back(ui_.Windows[Window::EditDataMentah].Connect([this] {
         editorWindow_->setWindowState(editorWindow_->windowState() | Qt::WindowMaximized);
         editorWindow_->exec();
-    };
+    }));
     RegisterResultWindows(*this);
 }
 
-AnalyzerApp::~AnalyzerApp() {
-    // The hooks point into the windows, which go first.
-    ui_.Windows.clear();
-    ui_.NewFileDialog = nullptr;
-    ui_.DeleteRangeDialog = nullptr;
-    ui_.ImportNamesDialog = nullptr;
-    ui_.MergeDialog = nullptr;
-    ui_.SaveFirstDialog = nullptr;
-    ui_.YesNoDialog = nullptr;
-    ui_.Parent = nullptr;
-    utama_.OnSetUpGrid = nullptr;
-    utama_.OnLoadGridFromData = nullptr;
-}
+// The connections end first, then the windows, the logic and the session.
+AnalyzerApp::~AnalyzerApp() = default;
 
 QWidget* AnalyzerApp::Parent() {
     return main_.get();
@@ -53,12 +45,12 @@ QWidget* AnalyzerApp::Parent() {
 
 QWidget* AnalyzerApp::DialogParent() {
     // The editor window takes the dialogs over itself while it is shown.
-    return ui_.Parent != nullptr ? ui_.Parent : main_.get();
+    return ui_.Parent != nullptr ? ui_.Parent.data() : main_.get();
 }
 
 void AnalyzerApp::RegisterDialogs() {
     infoJawabanDialog_ = new NewFileDialog(utama_.FInfoJawaban, ui_, main_.get());
-    ui_.NewFileDialog = [this](TFInfoJawaban& logic) {
+    connections_.push_back(ui_.NewFileDialog.Connect([this](TFInfoJawaban& logic) {
         if (&logic != &infoJawabanDialog_->Logic()) {
             NewFileDialog other(logic, ui_, DialogParent());
             return other.Run();
@@ -69,19 +61,19 @@ void AnalyzerApp::RegisterDialogs() {
         const bool ok = infoJawabanDialog_->Run();
         infoJawabanDialog_->setParent(main_.get(), flags);
         return ok;
-    };
-    ui_.SaveFirstDialog = [this] {
+    }));
+    connections_.push_back(ui_.SaveFirstDialog.Connect([this] {
         ConfirmSaveDialog dialog(DialogParent());
         return dialog.Ask();
-    };
-    ui_.YesNoDialog = [this](const std::string& question) {
+    }));
+    connections_.push_back(ui_.YesNoDialog.Connect([this](const std::string& question) {
         ConfirmDialog dialog(konfirmasi_, DialogParent());
         return dialog.Ask(question);
-    };
-    ui_.Windows[Window::About] = [this] {
+    }));
+    connections_.push_back(ui_.Windows[Window::About].Connect([this] {
         AboutDialog dialog(utama_.FAbout, ui_, DialogParent());
         dialog.exec();
-    };
+    }));
 }
 
 void AnalyzerApp::Show() {

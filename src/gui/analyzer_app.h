@@ -2,6 +2,7 @@
 
 #include "core/analyzer_kind.h"
 #include "core/session.h"
+#include "core/signal.h"
 #include "gui/qt_user_interface.h"
 #include "views/analyzer_windows.h"
 #include "views/edit_data_mentah.h"
@@ -73,6 +74,8 @@ private:
     // Children of the main window.
     NewFileDialog* infoJawabanDialog_ = nullptr;
     EditorWindow* editorWindow_ = nullptr;
+    // The hooks into the objects above: last, so that they end first.
+    std::vector<Connection> connections_;
 };
 
 } // namespace taviro::gui

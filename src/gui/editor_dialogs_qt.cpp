@@ -44,7 +44,7 @@ std::optional<TFHapusBanyakSubyek::EditKey> EditKeyOf(const QKeyEvent& event) {
 
 // The window the user interface opens its dialogs over now: the editor while it is shown.
 QWidget* DialogParent(const QtUserInterface& ui, QWidget* fallback) {
-    return ui.Parent != nullptr ? ui.Parent : fallback;
+    return ui.Parent != nullptr ? ui.Parent.data() : fallback;
 }
 
 } // namespace
@@ -281,20 +281,22 @@ MergeDialog::MergeDialog(TFGabungDuaFile& logic, QWidget* parent)
     setObjectName("FGabungDuaFile");
 }
 
-void RegisterEditorDialogs(QtUserInterface& ui, QWidget* parent) {
+std::vector<Connection> RegisterEditorDialogs(QtUserInterface& ui, QWidget* parent) {
     const QPointer<QWidget> fallback(parent);
-    ui.DeleteRangeDialog = [&ui, fallback](TFHapusBanyakSubyek& logic) {
+    std::vector<Connection> connections;
+    connections.push_back(ui.DeleteRangeDialog.Connect([&ui, fallback](TFHapusBanyakSubyek& logic) {
         DeleteRangeDialog dialog(logic, DialogParent(ui, fallback));
         return dialog.Run();
-    };
-    ui.ImportNamesDialog = [&ui, fallback](TFAmbilNamaSubyek& logic) {
+    }));
+    connections.push_back(ui.ImportNamesDialog.Connect([&ui, fallback](TFAmbilNamaSubyek& logic) {
         ImportNamesDialog dialog(logic, DialogParent(ui, fallback));
         return dialog.Run();
-    };
-    ui.MergeDialog = [&ui, fallback](TFGabungDuaFile& logic) {
+    }));
+    connections.push_back(ui.MergeDialog.Connect([&ui, fallback](TFGabungDuaFile& logic) {
         MergeDialog dialog(logic, DialogParent(ui, fallback));
         return dialog.Run();
-    };
+    }));
+    return connections;
 }
 
 } // namespace taviro::gui

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/signal.h"
 #include "views/editor_dialogs.h"
 
 #include <QDialog>
 
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -96,7 +98,8 @@ public:
 };
 
 // Lets the user interface show the editor's three dialogs, each over the window that the user
-// interface shows its dialogs over at that moment (parent when it has none).
-void RegisterEditorDialogs(QtUserInterface& ui, QWidget* parent);
+// interface shows its dialogs over at that moment (parent when it has none), for as long as the
+// connections returned are kept.
+[[nodiscard]] std::vector<Connection> RegisterEditorDialogs(QtUserInterface& ui, QWidget* parent);
 
 } // namespace taviro::gui

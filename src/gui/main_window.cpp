@@ -18,45 +18,6 @@ namespace taviro::gui {
 
 namespace {
 
-// The component names of the links, which tests and style sheets find them by.
-const char* ComponentName(MenuLink link) {
-    switch (link) {
-    case MenuLink::LEditDataMentah:
-        return "LEditDataMentah";
-    case MenuLink::LBuatFile:
-        return "LBuatFile";
-    case MenuLink::LBacaFile:
-        return "LBacaFile";
-    case MenuLink::LSimpan:
-        return "LSimpan";
-    case MenuLink::LSaveAs:
-        return "LSaveAs";
-    case MenuLink::LKeluar:
-        return "LKeluar";
-    case MenuLink::LPenyekoran:
-        return "LPenyekoran";
-    case MenuLink::LSkorDibobot:
-        return "LSkorDibobot";
-    case MenuLink::LOlahSemua:
-        return "LOlahSemua";
-    case MenuLink::LReliabilitas:
-        return "LReliabilitas";
-    case MenuLink::LUnggulAsor:
-        return "LUnggulAsor";
-    case MenuLink::LDayaPembeda:
-        return "LDayaPembeda";
-    case MenuLink::LTkKesukaran:
-        return "LTkKesukaran";
-    case MenuLink::LKorelasiButir:
-        return "LKorelasiButir";
-    case MenuLink::LKualitasPengecoh:
-        return "LKualitasPengecoh";
-    case MenuLink::LRekapButir:
-        break;
-    }
-    return "LRekapButir";
-}
-
 const char* ColumnName(MenuColumn column) {
     switch (column) {
     case MenuColumn::File:
@@ -216,12 +177,8 @@ MainWindow::MainWindow(TFUtama& utama, std::vector<std::string> arguments, QWidg
     layout->addWidget(BottomBand());
 
     // "Keluar dari Taviro" closes the window as its close box does, through the save question.
-    utama_.OnClose = [this] { close(); };
+    onClose_ = utama_.OnClose.Connect([this] { close(); });
     UpdateFromLogic();
-}
-
-MainWindow::~MainWindow() {
-    utama_.OnClose = nullptr;
 }
 
 bool MainWindow::IsPilihanGanda() const {
@@ -310,7 +267,7 @@ QWidget* MainWindow::ColumnPanel(taviro::MenuColumn column) {
         }
         auto* link = new MenuLinkLabel(Text(info.Caption), FromStoredColour(TFUtama::LinkColor),
                                        FromStoredColour(TFUtama::LinkHoverColor), inner);
-        link->setObjectName(ComponentName(info.Link));
+        link->setObjectName(Text(info.ComponentName));
         QFont font = link->font();
         font.setFamily(SansFont);
         font.setPixelSize(14);

@@ -52,7 +52,6 @@ public:
     // The arguments are the program's, without the program itself: the document they name is
     // opened the first time the window is shown.
     MainWindow(TFUtama& utama, std::vector<std::string> arguments, QWidget* parent = nullptr);
-    ~MainWindow() override;
 
     // The columns' width, and the spacer panels' widths while the columns fit beside them.
     static constexpr int ColumnWidth = 200;
@@ -94,6 +93,7 @@ private:
     QScrollArea* menu_ = nullptr;
     std::vector<QWidget*> columns_;
     std::vector<QWidget*> spacers_;
+    Connection onClose_;
 };
 
 } // namespace taviro::gui

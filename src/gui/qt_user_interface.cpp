@@ -39,7 +39,7 @@ void QtUserInterface::Beep() {
 }
 
 bool QtUserInterface::AskYesNo(const std::string& question) {
-    if (YesNoDialog) {
+    if (YesNoDialog.IsConnected()) {
         return YesNoDialog(question);
     }
     return QMessageBox::question(Parent, "Konfirmasi", QString::fromStdString(question)) ==
@@ -47,7 +47,7 @@ bool QtUserInterface::AskYesNo(const std::string& question) {
 }
 
 UserInterface::SaveAnswer QtUserInterface::AskSaveFirst() {
-    if (SaveFirstDialog) {
+    if (SaveFirstDialog.IsConnected()) {
         return SaveFirstDialog();
     }
     const auto answer = QMessageBox::question(
@@ -90,25 +90,32 @@ void QtUserInterface::ShowPreview() {
 }
 
 void QtUserInterface::ShowWindow(Window window) {
-    if (const auto found = Windows.find(window); found != Windows.end() && found->second) {
+    if (const auto found = Windows.find(window);
+        found != Windows.end() && found->second.IsConnected()) {
         found->second();
     }
 }
 
 bool QtUserInterface::ShowNewFileDialog(TFInfoJawaban& dialog) {
-    return NewFileDialog && NewFileDialog(dialog);
+    return NewFileDialog.IsConnected() && NewFileDialog(dialog);
 }
 
 bool QtUserInterface::ShowDeleteRangeDialog(TFHapusBanyakSubyek& dialog) {
-    return DeleteRangeDialog && DeleteRangeDialog(dialog);
+    return DeleteRangeDialog.IsConnected() && DeleteRangeDialog(dialog);
 }
 
 bool QtUserInterface::ShowImportNamesDialog(TFAmbilNamaSubyek& dialog) {
-    return ImportNamesDialog && ImportNamesDialog(dialog);
+    return ImportNamesDialog.IsConnected() && ImportNamesDialog(dialog);
 }
 
 bool QtUserInterface::ShowMergeDialog(TFGabungDuaFile& dialog) {
-    return MergeDialog && MergeDialog(dialog);
+    return MergeDialog.IsConnected() && MergeDialog(dialog);
+}
+
+void QtUserInterface::ShowEditBobotDialog(TFEditBobot& dialog) {
+    if (EditBobotDialog.IsConnected()) {
+        EditBobotDialog(dialog);
+    }
 }
 
 void QtUserInterface::OpenUrl(const std::string& url) {

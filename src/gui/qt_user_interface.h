@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/analyzer_kind.h"
+#include "core/signal.h"
 #include "views/user_interface.h"
 
-#include <functional>
 #include <map>
 
+#include <QPointer>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace taviro {
 class TGlobal;
@@ -23,17 +23,20 @@ class QtUserInterface : public UserInterface {
 public:
     QtUserInterface(AnalyzerKind kind, const TGlobal& global, TFMemoCetak& preview);
 
-    // The window over which dialogs open.
-    QWidget* Parent = nullptr;
-    // How each window is shown modally; registered by the program.
-    std::map<Window, std::function<void()>> Windows;
-    // How the views' dialogs are shown; registered by the program.
-    std::function<bool(TFInfoJawaban&)> NewFileDialog;
-    std::function<bool(TFHapusBanyakSubyek&)> DeleteRangeDialog;
-    std::function<bool(TFAmbilNamaSubyek&)> ImportNamesDialog;
-    std::function<bool(TFGabungDuaFile&)> MergeDialog;
-    std::function<SaveAnswer()> SaveFirstDialog;
-    std::function<bool(const std::string&)> YesNoDialog;
+    // The window over which dialogs open; null again once that window is gone.
+    QPointer<QWidget> Parent;
+    // How each window is shown modally; connected by the program, each for as long as the
+    // window that it shows lives.
+    std::map<Window, Hook<void()>> Windows;
+    // How the views' dialogs are shown; connected by the program. An unconnected dialog counts
+    // as cancelled; the save-first and yes/no questions fall back to a plain message box.
+    Hook<bool(TFInfoJawaban&)> NewFileDialog;
+    Hook<bool(TFHapusBanyakSubyek&)> DeleteRangeDialog;
+    Hook<bool(TFAmbilNamaSubyek&)> ImportNamesDialog;
+    Hook<bool(TFGabungDuaFile&)> MergeDialog;
+    Hook<void(TFEditBobot&)> EditBobotDialog;
+    Hook<SaveAnswer()> SaveFirstDialog;
+    Hook<bool(const std::string&)> YesNoDialog;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -48,6 +51,7 @@ public:
     bool ShowDeleteRangeDialog(TFHapusBanyakSubyek& dialog) override;
     bool ShowImportNamesDialog(TFAmbilNamaSubyek& dialog) override;
     bool ShowMergeDialog(TFGabungDuaFile& dialog) override;
+    void ShowEditBobotDialog(TFEditBobot& dialog) override;
     void OpenUrl(const std::string& url) override;
 
 private:

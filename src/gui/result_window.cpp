@@ -40,11 +40,11 @@ constexpr int HeadingPadding = 10;
 
 } // namespace
 
-ResultWindow::ResultWindow(GridWindow& logic, ResultWindowLayout layout, UserInterface& ui,
-                           const TGlobal& global, QWidget* parent)
-    : QDialog(parent), logic_(logic), layout_(std::move(layout)), ui_(ui),
+ResultWindow::ResultWindow(AnalysisWindow& logic, UserInterface& ui, const TGlobal& global,
+                           QWidget* parent)
+    : QDialog(parent), logic_(logic), layout_(logic.Layout()), ui_(ui),
       headerFontSize_(global.HeaderFontSize) {
-    setWindowTitle(layout_.Caption.isEmpty() ? layout_.Title : layout_.Caption);
+    setWindowTitle(Text(layout_.Caption.empty() ? layout_.Title : layout_.Caption));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     // The grids' cells in the stand-in for the layouts' 8-point sans serif.
     QFont gridFont(SansFont);
@@ -62,7 +62,7 @@ ResultWindow::ResultWindow(GridWindow& logic, ResultWindowLayout layout, UserInt
 
 QWidget* ResultWindow::BuildTopPanel() {
     QWidget* top = Panel(MoneyGreen, this);
-    QLabel* title = TitleLabel(layout_.Title, top);
+    QLabel* title = TitleLabel(Text(layout_.Title), top);
     title->setObjectName("Title");
     title->setTextFormat(Qt::PlainText);
     back_ = LinkButton("Kembali Ke Menu Utama", top);
@@ -73,7 +73,7 @@ QWidget* ResultWindow::BuildTopPanel() {
     topLayout->addWidget(title);
     topLayout->addStretch();
     for (std::size_t i = 0; i < layout_.Buttons.size(); ++i) {
-        if (layout_.Buttons[i].Where == ResultWindowLayout::Place::TopPanel) {
+        if (layout_.Buttons[i].Where == WindowLayout::Place::TopPanel) {
             topLayout->addWidget(AddButton(i, top));
         }
     }
@@ -81,21 +81,16 @@ QWidget* ResultWindow::BuildTopPanel() {
     topLayout->addWidget(print_);
 
     connect(back_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print_, &QPushButton::clicked, this, [this] {
-        RunCommand([this] {
-            if (layout_.Cetak) {
-                layout_.Cetak();
-            }
-        });
-    });
+    connect(print_, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { logic_.Cetak(); }); });
     return top;
 }
 
 QPushButton* ResultWindow::AddButton(std::size_t index, QWidget* parent) {
-    const ResultWindowLayout::Button& button = layout_.Buttons[index];
-    auto* widget = LinkButton(button.Caption, parent);
-    if (!button.Name.isEmpty()) {
-        widget->setObjectName(button.Name);
+    const WindowLayout::Button& button = layout_.Buttons[index];
+    auto* widget = LinkButton(Text(button.Caption), parent);
+    if (!button.Name.empty()) {
+        widget->setObjectName(Text(button.Name));
     }
     connect(widget, &QPushButton::clicked, this, [this, run = button.Run] { RunCommand(run); });
     // Kept in the layout's order whatever the place, so Button(i) is the layout's button i.
@@ -116,10 +111,10 @@ QWidget* ResultWindow::BuildInformationBar() {
         AddCheckBoxes(*barLayout);
     }
     for (std::size_t i = 0; i < layout_.Buttons.size(); ++i) {
-        const ResultWindowLayout::Place where = layout_.Buttons[i].Where;
-        if (where == ResultWindowLayout::Place::InformationBar) {
+        const WindowLayout::Place where = layout_.Buttons[i].Where;
+        if (where == WindowLayout::Place::InformationBar) {
             barLayout->addWidget(AddButton(i, bar));
-        } else if (where == ResultWindowLayout::Place::InsetPanel) {
+        } else if (where == WindowLayout::Place::InsetPanel) {
             auto* inset = new QFrame(bar);
             inset->setFrameShape(QFrame::Panel);
             inset->setFrameShadow(QFrame::Raised);
@@ -138,8 +133,8 @@ QWidget* ResultWindow::BuildInformationBar() {
     if (!layout_.Notes.empty()) {
         auto* notes = new QVBoxLayout;
         notes->setSpacing(0);
-        for (const QString& note : layout_.Notes) {
-            auto* label = new QLabel(note, bar);
+        for (const std::string& note : layout_.Notes) {
+            auto* label = new QLabel(Text(note), bar);
             label->setTextFormat(Qt::PlainText);
             label->setFont(BarFont());
             notes->addWidget(label);
@@ -154,13 +149,13 @@ QWidget* ResultWindow::BuildInformationBar() {
 void ResultWindow::AddValues(QBoxLayout& bar) {
     QWidget* parent = bar.parentWidget();
     for (const auto& value : layout_.Values) {
-        auto* caption = new QLabel(value.Caption, parent);
+        auto* caption = new QLabel(Text(value.Caption), parent);
         caption->setTextFormat(Qt::PlainText);
         caption->setFont(BarFont());
         auto* text = new QLabel(parent);
         text->setTextFormat(Qt::PlainText);
-        if (!value.Name.isEmpty()) {
-            text->setObjectName(value.Name);
+        if (!value.Name.empty()) {
+            text->setObjectName(Text(value.Name));
         }
         QFont font = BarFont();
         if (value.Large) {
@@ -180,9 +175,9 @@ void ResultWindow::AddValues(QBoxLayout& bar) {
 void ResultWindow::AddCheckBoxes(QBoxLayout& bar) {
     QWidget* parent = bar.parentWidget();
     for (const auto& check : layout_.CheckBoxes) {
-        auto* box = new QCheckBox(check.Caption, parent);
-        if (!check.Name.isEmpty()) {
-            box->setObjectName(check.Name);
+        auto* box = new QCheckBox(Text(check.Caption), parent);
+        if (!check.Name.empty()) {
+            box->setObjectName(Text(check.Name));
         }
         box->setFont(BarFont());
         connect(box, &QCheckBox::clicked, this,
@@ -196,7 +191,7 @@ void ResultWindow::AddCheckBoxes(QBoxLayout& bar) {
 void ResultWindow::AddGrids(QBoxLayout& box, const TGlobal& global) {
     const auto nameGrid = [this](GridView* grid, int index) {
         if (static_cast<std::size_t>(index) < layout_.GridNames.size()) {
-            grid->setObjectName(layout_.GridNames[static_cast<std::size_t>(index)]);
+            grid->setObjectName(Text(layout_.GridNames[static_cast<std::size_t>(index)]));
         }
         // The fixed column is headings too, centred like the fixed row.
         grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -215,7 +210,8 @@ void ResultWindow::AddGrids(QBoxLayout& box, const TGlobal& global) {
         holderLayout->setContentsMargins(0, 0, 0, 0);
         holderLayout->setSpacing(0);
         if (static_cast<std::size_t>(i) < layout_.GridTitles.size()) {
-            auto* heading = new QLabel(layout_.GridTitles[static_cast<std::size_t>(i)], holder);
+            auto* heading =
+                new QLabel(Text(layout_.GridTitles[static_cast<std::size_t>(i)]), holder);
             heading->setTextFormat(Qt::PlainText);
             QFont headingFont = BarFont();
             headingFont.setBold(true);

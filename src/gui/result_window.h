@@ -1,6 +1,7 @@
 #pragma once
 
-#include "views/grid_window.h"
+#include "views/analysis_window.h"
+#include "views/window_layout.h"
 
 #include <QDialog>
 
@@ -22,74 +23,14 @@ namespace taviro::gui {
 
 class GridView;
 
-// What one result window shows beyond its grids: its title, its information bar, optional
-// check boxes, extra link buttons and notes, and the widths of its grid columns.
-struct ResultWindowLayout {
-    struct Value {
-        QString Caption;
-        const std::string* Text;
-        // The window's main figure: larger and bold.
-        bool Large = false;
-        // Bold at the bar's size.
-        bool Bold = false;
-        // The object name of the value's label, so that it can be found by name.
-        QString Name = {};
-    };
-    struct CheckBox {
-        QString Caption;
-        std::function<bool()> Get;
-        std::function<void(bool)> Set;
-        QString Name = {};
-    };
-    // Where an extra link button sits.
-    enum class Place {
-        // In the top panel, before "Kembali Ke Menu Utama".
-        TopPanel,
-        // In the information bar, after the values and check boxes.
-        InformationBar,
-        // In the information bar on an inset money-green panel of its own, in a larger font.
-        InsetPanel,
-    };
-    struct Button {
-        QString Caption;
-        std::function<void()> Run;
-        Place Where = Place::TopPanel;
-        QString Name = {};
-    };
-
-    // The window's caption; the title when empty.
-    QString Caption;
-    QString Title;
-    std::vector<Value> Values;
-    std::vector<CheckBox> CheckBoxes;
-    // The check boxes come before the values in the information bar.
-    bool CheckBoxesFirst = false;
-    std::vector<Button> Buttons;
-    // Fixed texts at the end of the information bar, one above the other (legends).
-    std::vector<QString> Notes;
-    // One heading per grid when the window shows two grids, one above the other.
-    std::vector<QString> GridTitles;
-    // The object name of each grid.
-    std::vector<QString> GridNames;
-    // The width in pixels of a grid column that ColumnWidths leaves open; 0 keeps the grid's
-    // own default.
-    int DefaultColumnWidth = 0;
-    // The width in pixels of each grid column from column 0 on (the fixed column included); 0
-    // keeps the default. Every grid of the window uses the same widths. A column is widened
-    // beyond its width when its heading or a visible cell would not fit.
-    std::vector<int> ColumnWidths;
-    // What "Cetak" does: the window's report into the preview, then the preview.
-    std::function<void()> Cetak;
-};
-
-// A result window: the top panel with the title and the links "Kembali Ke Menu Utama" and
-// "Cetak", the information bar, the grids. Showing it refreshes its logic; an error is shown
-// once the window shows what the logic kept.
+// A result window, built from the layout that its logic describes: the top panel with the title
+// and the links "Kembali Ke Menu Utama" and "Cetak", the information bar, the grids. Showing it
+// refreshes its logic; an error is shown once the window shows what the logic kept.
 class ResultWindow : public QDialog {
     Q_OBJECT
 public:
-    ResultWindow(GridWindow& logic, ResultWindowLayout layout, UserInterface& ui,
-                 const TGlobal& global, QWidget* parent = nullptr);
+    ResultWindow(AnalysisWindow& logic, UserInterface& ui, const TGlobal& global,
+                 QWidget* parent = nullptr);
 
     // RefreshView of the logic, then the grids and values again.
     void Refresh();
@@ -122,8 +63,8 @@ private:
     QPushButton* AddButton(std::size_t index, QWidget* parent);
     void FitColumns(GridView& view);
 
-    GridWindow& logic_;
-    ResultWindowLayout layout_;
+    AnalysisWindow& logic_;
+    WindowLayout layout_;
     UserInterface& ui_;
     int headerFontSize_;
     std::vector<GridView*> grids_;

@@ -30,4 +30,20 @@ void AnalysisWindow::EmptyDataRows(TextGrid& grid) {
     grid.SetRowCount(grid.FixedRows + 1);
 }
 
+WindowLayout::CheckBox AnalysisWindow::UrutSkor(bool& state, std::function<void()> click) {
+    return {.Caption = "Urutkan berdasarkan skor (tinggi ke rendah)",
+            .Get = [&state] { return state; },
+            .Set =
+                [&state, click = std::move(click)](bool on) {
+                    state = on;
+                    click();
+                },
+            .Name = "CBUrutSkor"};
+}
+
+WindowLayout::Value AnalysisWindow::Value(std::string caption, const std::string& text,
+                                          std::string name) {
+    return {.Caption = std::move(caption), .Text = &text, .Name = std::move(name)};
+}
+
 } // namespace taviro

@@ -2,7 +2,9 @@
 
 #include "core/report/text_grid.h"
 #include "views/grid_window.h"
+#include "views/window_layout.h"
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -19,6 +21,14 @@ public:
     // "Cetak": the report into an emptied preview, then the preview.
     void Cetak();
 
+    // How the window looks: the GUI builds it from this description.
+    virtual WindowLayout Layout() = 0;
+    // A document was opened: a window that shows what was read fills itself from it.
+    virtual void DocumentOpened() {}
+    // The scores are stale (a rescoring is due or has just happened): a window that keeps
+    // something formed from them forms it again when next refreshed.
+    virtual void ScoresStale() {}
+
 protected:
     AnalysisWindow(Session& session, UserInterface& ui, TFMemoCetak& preview);
 
@@ -31,6 +41,11 @@ protected:
     // numbers in the fixed column, so that a failed computation leaves no row of the previous
     // results behind.
     static void EmptyDataRows(TextGrid& grid);
+    // "Urutkan berdasarkan skor (tinggi ke rendah)" of the two score windows: the window's state
+    // is set, then click runs.
+    static WindowLayout::CheckBox UrutSkor(bool& state, std::function<void()> click);
+    static WindowLayout::Value Value(std::string caption, const std::string& text,
+                                     std::string name);
 
     Session& session_;
     UserInterface& ui_;

@@ -2,45 +2,60 @@
 
 namespace taviro {
 
-AnalyzerWindows::AnalyzerWindows(Session& s, UserInterface& u)
-    : session(s), ui(u), Skor(s, u, Preview), ReliabilitasTes(s, u, Preview),
-      UnggulAsor(s, u, Preview), DayaPembeda(s, u, Preview), TingkatKesukaran(s, u, Preview),
-      KorelasiButir(s, u, Preview), RekapButir(s, u, Preview) {
-    if (s.Kind() == AnalyzerKind::PilihanGanda) {
-        SkorDibobot = std::make_unique<TFSkorDibobot>(s, u, Preview);
-        Pengecoh = std::make_unique<TFPengecoh>(s, u, Preview);
-        // A rescoring makes the groups that the group window shows stale.
-        s.AnalButirSoal().OnGroupsStale = [this] { UnggulAsor.GroupsCurrent = false; };
+AnalyzerWindows::AnalyzerWindows(Session& s, UserInterface& u) : session(s), ui(u) {
+    for (const ResultWindowInfo& info : ResultWindowTable()) {
+        if (info.In(s.Kind()).Exists) {
+            entries_.push_back({&info, info.Create(s, u, Preview)});
+        }
+    }
+    scoresStale_ = s.AnalButirSoal().OnGroupsStale.Connect([this] { ScoresStale(); });
+}
+
+AnalysisWindow* AnalyzerWindows::Find(Window id) const {
+    for (const Entry& entry : entries_) {
+        if (entry.Info->Id == id) {
+            return entry.Logic.get();
+        }
+    }
+    return nullptr;
+}
+
+void AnalyzerWindows::DocumentOpened() {
+    for (const Entry& entry : entries_) {
+        entry.Logic->DocumentOpened();
     }
 }
 
-AnalyzerWindows::~AnalyzerWindows() {
-    session.AnalButirSoal().OnGroupsStale = nullptr;
-}
-
-std::vector<GridWindow*> AnalyzerWindows::AnalysisWindows() {
-    std::vector<GridWindow*> windows = {&ReliabilitasTes, &UnggulAsor, &DayaPembeda,
-                                        &TingkatKesukaran, &KorelasiButir};
-    if (Pengecoh) {
-        windows.push_back(Pengecoh.get());
+void AnalyzerWindows::ScoresStale() {
+    for (const Entry& entry : entries_) {
+        entry.Logic->ScoresStale();
     }
-    windows.push_back(&RekapButir);
-    return windows;
 }
 
 void AnalyzerWindows::BuildWholeReport() {
-    if (SkorDibobot) {
-        SkorDibobot->RefreshView();
-        SkorDibobot->PrintReport(true);
-    } else {
-        Skor.RefreshView();
-        Preview.MCetak.clear();
+    const AnalyzerKind kind = session.Kind();
+    for (const Entry& entry : entries_) {
+        switch (entry.Info->In(kind).Report) {
+        case ReportPart::Opening:
+            entry.Logic->RefreshView();
+            entry.Logic->PrintReport(true);
+            break;
+        case ReportPart::OpeningWithoutReport:
+            entry.Logic->RefreshView();
+            Preview.MCetak.clear();
+            break;
+        case ReportPart::None:
+        case ReportPart::Body:
+            break;
+        }
     }
-    for (GridWindow* window : AnalysisWindows()) {
-        window->RefreshView();
-        window->PrintReport(false);
+    for (const Entry& entry : entries_) {
+        if (entry.Info->In(kind).Report == ReportPart::Body) {
+            entry.Logic->RefreshView();
+            entry.Logic->PrintReport(false);
+        }
     }
-    // Last, the analyses that no window shows.
+    // Last, the analyses that no window shows, in the session's order.
     const AnalysisContext context = session.Context();
     for (TDataHitung* analysis : session.Analyses()) {
         analysis->Report(context, Preview.MCetak);

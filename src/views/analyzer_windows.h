@@ -1,16 +1,10 @@
 #pragma once
 
 #include "core/session.h"
-#include "views/daya_pembeda.h"
-#include "views/korelasi_butir.h"
+#include "core/signal.h"
+#include "views/analysis_window.h"
 #include "views/memo_cetak.h"
-#include "views/pengecoh.h"
-#include "views/rekap_butir.h"
-#include "views/reliabilitas_tes.h"
-#include "views/skor.h"
-#include "views/skor_dibobot.h"
-#include "views/tingkat_kesukaran.h"
-#include "views/unggul_asor.h"
+#include "views/result_window_table.h"
 #include "views/user_interface.h"
 
 #include <memory>
@@ -18,12 +12,17 @@
 
 namespace taviro {
 
-// The logic of every result window of one analyzer, created once and kept for the session's
-// life, as the program's windows are.
+// The logic of every result window of one analyzer, created once from the result window table
+// for the session's kind and kept for the session's life, as the program's windows are.
 class AnalyzerWindows {
 public:
+    // One window of this analyzer with its table entry.
+    struct Entry {
+        const ResultWindowInfo* Info;
+        std::unique_ptr<AnalysisWindow> Logic;
+    };
+
     AnalyzerWindows(Session& session, UserInterface& ui);
-    ~AnalyzerWindows();
     AnalyzerWindows(const AnalyzerWindows&) = delete;
     AnalyzerWindows& operator=(const AnalyzerWindows&) = delete;
 
@@ -31,17 +30,27 @@ public:
     UserInterface& ui;
 
     TFMemoCetak Preview;
-    TFSkor Skor;
-    // Multiple choice only.
-    std::unique_ptr<TFSkorDibobot> SkorDibobot;
-    TFReliabilitasTes ReliabilitasTes;
-    TFUnggulAsor UnggulAsor;
-    TFDayaPembeda DayaPembeda;
-    TFTingkatKesukaran TingkatKesukaran;
-    TFKorelasiButir KorelasiButir;
-    // Multiple choice only.
-    std::unique_ptr<TFPengecoh> Pengecoh;
-    TFRekapButir RekapButir;
+
+    // This analyzer's windows in the table's order.
+    const std::vector<Entry>& Entries() const { return entries_; }
+    // The window, null when this analyzer does not have it.
+    AnalysisWindow* Find(Window id) const;
+    // The window of that logic type, null when this analyzer does not have it.
+    template <typename Logic> Logic* Find() const {
+        for (const Entry& entry : entries_) {
+            if (auto* logic = dynamic_cast<Logic*>(entry.Logic.get())) {
+                return logic;
+            }
+        }
+        return nullptr;
+    }
+    // The same for a window that every analyzer has.
+    template <typename Logic> Logic& Get() const { return *Find<Logic>(); }
+
+    // A document was opened: the windows that show what was read fill themselves.
+    void DocumentOpened();
+    // The scores are stale: what the windows formed from them is formed again.
+    void ScoresStale();
 
     // The whole analysis into the preview, window after window in the analyzer's order; the
     // first error stops it and propagates with its message.
@@ -50,8 +59,9 @@ public:
     void OlahSemuaOtomatis();
 
 private:
-    // The analysis windows whose reports follow the scores, in report order.
-    std::vector<GridWindow*> AnalysisWindows();
+    std::vector<Entry> entries_;
+    // A rescoring makes stale what the windows formed from the scores.
+    Connection scoresStale_;
 };
 
 } // namespace taviro

@@ -161,4 +161,16 @@ void TFDayaPembeda::PrintReport(bool clearFirst) {
     cetak.BuildReport(clearFirst);
 }
 
+WindowLayout TFDayaPembeda::Layout() {
+    WindowLayout layout;
+    layout.Caption = "Daya Pembeda";
+    layout.Title = "Daya Pembeda";
+    layout.Values = {Value("Jml Subyek=", LJumSubyek, "LJumSubyek"),
+                     Value("Klp atas/bawah (n) =", LJumKel, "LJumKel"),
+                     Value("Butir Soal =", LButirSoal, "LButirSoal")};
+    layout.GridNames = {"SG"};
+    layout.ColumnWidths = {80, 80};
+    return layout;
+}
+
 } // namespace taviro

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
+#include "views/document_commands.h"
 #include "views/info_jawaban.h"
 #include "views/memo_cetak.h"
 #include "views/user_interface.h"
@@ -91,12 +92,6 @@ std::string RowText(const TextGrid& grid, int row, int firstCol, AnalyzerKind ki
         text.pop_back();
     }
     return text;
-}
-
-// The file-name part of a path, whichever separator it uses.
-std::string_view FileNamePart(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 const TJawaban* SubjectOf(const TDataMentah& data, int index) {
@@ -775,20 +770,7 @@ void TFEditDatamEntah::Cetak() {
 }
 
 bool TFEditDatamEntah::SaveFirstIfChanged() {
-    if (!session_.DataMentah().IsChanged) {
-        return true;
-    }
-    switch (ui_.AskSaveFirst()) {
-    case UserInterface::SaveAnswer::Yes:
-        SBSimpanClick();
-        // A cancelled file dialog saved nothing: going on would throw the changes away.
-        return !session_.DataMentah().IsChanged;
-    case UserInterface::SaveAnswer::No:
-        return true;
-    case UserInterface::SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return taviro::SaveFirstIfChanged(session_, ui_, [this] { SBSimpanClick(); });
 }
 
 void TFEditDatamEntah::SBBuatFileClick() {
@@ -804,17 +786,9 @@ void TFEditDatamEntah::SBBuatFileClick() {
 }
 
 void TFEditDatamEntah::SBSimpanClick() {
-    std::string path = session_.Global().FileName;
-    if (FileNamePart(path) == UnnamedDocument(Kind())) {
-        auto chosen = ui_.ChooseFileToSave(path);
-        if (!chosen) {
-            return;
-        }
-        path = std::move(*chosen);
+    if (SaveUnderItsName(session_, ui_, [this] { SaveGridToData(); })) {
+        UpdateCaption();
     }
-    SaveGridToData();
-    session_.SaveDocument(path);
-    UpdateCaption();
 }
 
 void TFEditDatamEntah::SBBacaClick() {

@@ -94,4 +94,20 @@ void TFKorelasiButir::PrintReport(bool clearFirst) {
     cetak.BuildReport(clearFirst);
 }
 
+WindowLayout TFKorelasiButir::Layout() {
+    WindowLayout layout;
+    layout.Caption = "Korelasi Butir dengan Skor Total";
+    layout.Title = "Korelasi Skor Butir dg Skor Total";
+    layout.Values = {Value("Jml Subyek=", LJumSubyek, "LJumSubyek"),
+                     Value("Butir Soal =", LButirSoal, "LButirSoal")};
+    layout.Buttons = {{.Caption = "Info tentang batas signifikansi",
+                       .Run = [this] { ui_.ShowWindow(Window::InfoBatasSig); },
+                       .Where = WindowLayout::Place::InformationBar,
+                       .Name = "SBInfoBatasSig"}};
+    layout.GridNames = {"SG"};
+    layout.DefaultColumnWidth = 50;
+    layout.ColumnWidths = {80};
+    return layout;
+}
+
 } // namespace taviro

@@ -32,6 +32,8 @@ public:
     void FillGrid();
     void PrintReport(bool clearFirst) override;
 
+    WindowLayout Layout() override;
+
 private:
     void ClearView();
 };

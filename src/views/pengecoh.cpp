@@ -134,4 +134,18 @@ void TFPengecoh::PrintReport(bool clearFirst) {
     cetak.BuildReport(clearFirst);
 }
 
+WindowLayout TFPengecoh::Layout() {
+    WindowLayout layout;
+    layout.Caption = "Kualitas Pengecoh";
+    layout.Title = "Kualitas Pengecoh";
+    layout.Values = {Value("Jml Subyek=", LJumSubyek, "LJumSubyek"),
+                     Value("Butir Soal =", LButirSoal, "LButirSoal")};
+    layout.Notes = {"** : Kunci Jawaban   +: Baik       -- : Buruk",
+                    "++ : Sangat Baik     -: Kurang    --- : Sangat Buruk"};
+    layout.GridNames = {"SG"};
+    layout.DefaultColumnWidth = 50;
+    layout.ColumnWidths = {80, 80};
+    return layout;
+}
+
 } // namespace taviro

@@ -35,6 +35,8 @@ public:
     void SetUpColumns();
     void FillGrid();
     void PrintReport(bool clearFirst) override;
+
+    WindowLayout Layout() override;
 };
 
 } // namespace taviro

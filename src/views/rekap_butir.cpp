@@ -221,4 +221,22 @@ void TFRekapButir::PrintReport(bool clearFirst) {
     cetak.BuildReport(clearFirst);
 }
 
+WindowLayout TFRekapButir::Layout() {
+    WindowLayout layout;
+    layout.Caption = "FRekapButir";
+    layout.Title = "Rekap Analisis Butir";
+    layout.Values = {Value("Rata2=", LRata2, "LRata2"),
+                     Value("Simpang Baku=", LSD, "LSD"),
+                     Value("KorelasiXY=", LKorelasiXY, "LKorelasiXY"),
+                     Value("Reliabilitas Tes =", LReliabilitas, "LReliabilitas"),
+                     Value("Butir Soal =", LButirSoal, "LButirSoal"),
+                     Value("Jml Subyek=", LJumSubyek, "LJumSubyek")};
+    layout.Values[3].Bold = true;
+    layout.GridNames = {"SG"};
+    // The essay recap has one column more.
+    layout.ColumnWidths = IsEssay() ? std::vector<int>{80, 80, 113, 116, 120, 112, 122}
+                                    : std::vector<int>{80, 80, 113, 116, 120, 116};
+    return layout;
+}
+
 } // namespace taviro

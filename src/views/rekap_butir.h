@@ -40,6 +40,8 @@ public:
     void FillGrid();
     void PrintReport(bool clearFirst) override;
 
+    WindowLayout Layout() override;
+
 private:
     void BringPembedaUpToDate();
     void BringReliabilitasUpToDate();

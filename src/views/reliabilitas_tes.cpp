@@ -115,4 +115,17 @@ void TFReliabilitasTes::PrintReport(bool clearFirst) {
     cetak.BuildReport(clearFirst);
 }
 
+WindowLayout TFReliabilitasTes::Layout() {
+    WindowLayout layout;
+    layout.Caption = "Reliabilitas Tes";
+    layout.Title = "Reliabilitas Tes";
+    layout.Values = {Value("Rata2=", LRata2, "LRata2"), Value("Simpang Baku=", LSD, "LSD"),
+                     Value("KorelasiXY=", LKorelasiXY, "LKorelasiXY"),
+                     Value("Reliabilitas Tes =", LReliabilitas, "LReliabilitas")};
+    layout.Values.back().Large = true;
+    layout.GridNames = {"SG"};
+    layout.ColumnWidths = {60, 94, 127, 86, 86, 84};
+    return layout;
+}
+
 } // namespace taviro

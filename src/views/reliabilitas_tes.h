@@ -33,6 +33,8 @@ public:
     void FillGrid();
     void PrintReport(bool clearFirst) override;
 
+    WindowLayout Layout() override;
+
 private:
     void ClearView();
 };

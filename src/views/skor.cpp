@@ -152,4 +152,17 @@ CellAlignment TFSkor::Alignment(int grid, int row, int col) const {
     return CellAlignment::Left;
 }
 
+WindowLayout TFSkor::Layout() {
+    WindowLayout layout;
+    layout.Caption = "FSkor";
+    layout.Title = "Skor Data";
+    layout.CheckBoxes = {UrutSkor(CBUrutSkor, [this] { CBUrutSkorClick(); })};
+    layout.CheckBoxesFirst = true;
+    layout.Values = {Value("Rata2=", LRata2, "LRata2"), Value("Standar Deviasi", LSD, "LSD")};
+    layout.GridNames = {"SG"};
+    layout.DefaultColumnWidth = 30;
+    layout.ColumnWidths = {60, 64, 151, 45};
+    return layout;
+}
+
 } // namespace taviro

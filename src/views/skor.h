@@ -37,6 +37,10 @@ public:
     // The "SKOR DATA" report into the preview.
     void PrintReport(bool clearFirst) override;
 
+    WindowLayout Layout() override;
+    // Shows the scores as they were read.
+    void DocumentOpened() override { FillGrid(); }
+
 private:
     void WriteFixedHeadings();
 };

@@ -158,4 +158,27 @@ bool TFSkorDibobot::Bold(int grid, int row, int col) const {
     return role == CellRole::Heading || role == CellRole::Emphasised;
 }
 
+WindowLayout TFSkorDibobot::Layout() {
+    WindowLayout layout;
+    layout.Caption = "FSkorDibobot";
+    layout.Title = "Skor Data Dibobot";
+    layout.Values = {Value("Jml Subyek=", LJumSubyek, "LJumSubyek"),
+                     Value("Butir Soal =", LButirSoal, "LButirSoal"),
+                     Value("Bobot utk jwban benar=", LBobotBenar, "LBobotBenar"),
+                     Value("Bobot utk jwban salah=", LBobotSalah, "LBobotSalah")};
+    layout.CheckBoxes = {UrutSkor(CBUrutSkor, [this] { CBUrutSkorClick(); })};
+    layout.Buttons = {{.Caption = "Ganti Bobot",
+                       .Run =
+                           [this] {
+                               SBGantiBobotClick([this](TFEditBobot& dialog) {
+                                   ui_.ShowEditBobotDialog(dialog);
+                               });
+                           },
+                       .Where = WindowLayout::Place::InsetPanel,
+                       .Name = "SBGantiBobot"}};
+    layout.GridNames = {"SG"};
+    layout.ColumnWidths = {60, 76, 67, 71, 67, 86, 89, 91};
+    return layout;
+}
+
 } // namespace taviro

@@ -49,6 +49,10 @@ public:
     // The "SKOR DATA DIBOBOT" report into the preview. Its callers ("Cetak", the first report
     // of "Olah Semua Otomatis") empty the preview first.
     void PrintReport(bool clearFirst) override;
+
+    WindowLayout Layout() override;
+    // Shows the scores as they were read.
+    void DocumentOpened() override { FillGrid(); }
 };
 
 } // namespace taviro

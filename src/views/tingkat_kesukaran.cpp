@@ -136,4 +136,15 @@ void TFTingkatKesukaran::PrintReport(bool clearFirst) {
     cetak.BuildReport(clearFirst);
 }
 
+WindowLayout TFTingkatKesukaran::Layout() {
+    WindowLayout layout;
+    layout.Caption = "Tingkat Kesukaran";
+    layout.Title = "Tingkat Kesukaran";
+    layout.Values = {Value("Jml Subyek=", LJumSubyek, "LJumSubyek"),
+                     Value("Butir Soal =", LButirSoal, "LButirSoal")};
+    layout.GridNames = {"SG"};
+    layout.ColumnWidths = {80, 80};
+    return layout;
+}
+
 } // namespace taviro

@@ -202,4 +202,21 @@ void TFUnggulAsor::PrintReport(bool clearFirst) {
     cetak.BuildReport(clearFirst);
 }
 
+void TFUnggulAsor::ScoresStale() {
+    if (!IsEssay()) {
+        GroupsCurrent = false;
+    }
+}
+
+WindowLayout TFUnggulAsor::Layout() {
+    WindowLayout layout;
+    layout.Caption = "Kelompok Unggul dan Asor";
+    layout.Title = "Kel. Unggul & Asor";
+    layout.GridTitles = {std::string(HeadingUnggul), std::string(HeadingAsor)};
+    layout.GridNames = {"SGUnggul", "SGAsor"};
+    layout.DefaultColumnWidth = 30;
+    layout.ColumnWidths = {60};
+    return layout;
+}
+
 } // namespace taviro

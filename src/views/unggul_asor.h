@@ -44,6 +44,10 @@ public:
     void FillGroups();
     void PrintReport(bool clearFirst) override;
 
+    WindowLayout Layout() override;
+    // Multiple choice: the groups are formed again at the next RefreshView.
+    void ScoresStale() override;
+
 private:
     void ResetGrid(TextGrid& grid, int rows, int cols) const;
     void PrepareGroupGrid(TextGrid& grid, int n) const;

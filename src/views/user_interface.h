@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/window_id.h"
+
 #include <optional>
 #include <string>
 
@@ -9,21 +11,7 @@ class TFInfoJawaban;
 class TFHapusBanyakSubyek;
 class TFAmbilNamaSubyek;
 class TFGabungDuaFile;
-
-// The windows that one window opens over itself.
-enum class Window {
-    EditDataMentah,
-    Skor,
-    SkorDibobot,
-    ReliabilitasTes,
-    UnggulAsor,
-    DayaPembeda,
-    TingkatKesukaran,
-    KorelasiButir,
-    Pengecoh,
-    RekapButir,
-    About,
-};
+class TFEditBobot;
 
 // The one way in which window logic reaches the user. The GUI implements it with Qt; tests
 // implement it with a scripted fake.
@@ -51,28 +39,18 @@ public:
     virtual void ShowPreview() = 0;
 
     // Shows another window modally and returns when it is closed.
-    virtual void ShowWindow(Window window) { (void)window; }
+    virtual void ShowWindow(Window window) = 0;
 
     // The modal dialogs whose logic lives in the views layer: true when closed with OK.
-    virtual bool ShowNewFileDialog(TFInfoJawaban& dialog) {
-        (void)dialog;
-        return false;
-    }
-    virtual bool ShowDeleteRangeDialog(TFHapusBanyakSubyek& dialog) {
-        (void)dialog;
-        return false;
-    }
-    virtual bool ShowImportNamesDialog(TFAmbilNamaSubyek& dialog) {
-        (void)dialog;
-        return false;
-    }
-    virtual bool ShowMergeDialog(TFGabungDuaFile& dialog) {
-        (void)dialog;
-        return false;
-    }
+    virtual bool ShowNewFileDialog(TFInfoJawaban& dialog) = 0;
+    virtual bool ShowDeleteRangeDialog(TFHapusBanyakSubyek& dialog) = 0;
+    virtual bool ShowImportNamesDialog(TFAmbilNamaSubyek& dialog) = 0;
+    virtual bool ShowMergeDialog(TFGabungDuaFile& dialog) = 0;
+    // The weight dialog; the logic itself tells whether it was cancelled.
+    virtual void ShowEditBobotDialog(TFEditBobot& dialog) = 0;
 
     // Opens a web address or a mail link with the desktop's default handler.
-    virtual void OpenUrl(const std::string& url) { (void)url; }
+    virtual void OpenUrl(const std::string& url) = 0;
 };
 
 } // namespace taviro

@@ -3,6 +3,8 @@
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "views/analyzer_windows.h"
+#include "views/document_commands.h"
+#include "views/result_window_table.h"
 #include "views/user_interface.h"
 
 #include <array>
@@ -11,46 +13,22 @@ namespace taviro {
 
 namespace {
 
-constexpr std::array<MenuLinkInfo, 16> AllLinks = {{
-    {MenuLink::LEditDataMentah, MenuColumn::File, "Edit Data Mentah", false},
-    {MenuLink::LBuatFile, MenuColumn::File, "Buat File Baru", true},
-    {MenuLink::LBacaFile, MenuColumn::File, "Baca File yg Ada", true},
-    {MenuLink::LSimpan, MenuColumn::File, "Simpan", false},
-    {MenuLink::LSaveAs, MenuColumn::File, "Simpan dg Nama Lain", false},
-    {MenuLink::LKeluar, MenuColumn::File, "Keluar dari Taviro", true},
-    {MenuLink::LPenyekoran, MenuColumn::Penyekoran, "Penyekoran Data", false},
-    {MenuLink::LSkorDibobot, MenuColumn::Penyekoran, "Skor Dibobot", false},
-    {MenuLink::LOlahSemua, MenuColumn::Penyekoran, "Olah Semua Otomatis", false},
-    {MenuLink::LReliabilitas, MenuColumn::OlahData, "Reliabilitas", false},
-    {MenuLink::LUnggulAsor, MenuColumn::OlahData, "Kel. Unggul dan Asor", false},
-    {MenuLink::LDayaPembeda, MenuColumn::OlahData, "Daya Pembeda", false},
-    {MenuLink::LTkKesukaran, MenuColumn::OlahData, "Tingkat Kesukaran", false},
-    {MenuLink::LKorelasiButir, MenuColumn::OlahData, "Korelasi Skor Butir dg Skor Tot", false},
-    {MenuLink::LKualitasPengecoh, MenuColumn::OlahData, "Kualitas Pengecoh", false},
-    {MenuLink::LRekapButir, MenuColumn::OlahData, "Rekap Analisis Butir", false},
+// The links that open no result window, column by column; the result windows' links come from
+// their table and stand before these in their column.
+constexpr std::array<MenuLinkInfo, 7> OwnLinks = {{
+    {MenuLink::LEditDataMentah, MenuColumn::File, "Edit Data Mentah", false, "LEditDataMentah"},
+    {MenuLink::LBuatFile, MenuColumn::File, "Buat File Baru", true, "LBuatFile"},
+    {MenuLink::LBacaFile, MenuColumn::File, "Baca File yg Ada", true, "LBacaFile"},
+    {MenuLink::LSimpan, MenuColumn::File, "Simpan", false, "LSimpan"},
+    {MenuLink::LSaveAs, MenuColumn::File, "Simpan dg Nama Lain", false, "LSaveAs"},
+    {MenuLink::LKeluar, MenuColumn::File, "Keluar dari Taviro", true, "LKeluar"},
+    {MenuLink::LOlahSemua, MenuColumn::Penyekoran, "Olah Semua Otomatis", false, "LOlahSemua"},
 }};
 
-// The windows behind the OLAH DATA links.
-constexpr std::array<std::pair<MenuLink, Window>, 7> AnalysisWindows = {{
-    {MenuLink::LReliabilitas, Window::ReliabilitasTes},
-    {MenuLink::LUnggulAsor, Window::UnggulAsor},
-    {MenuLink::LDayaPembeda, Window::DayaPembeda},
-    {MenuLink::LTkKesukaran, Window::TingkatKesukaran},
-    {MenuLink::LKorelasiButir, Window::KorelasiButir},
-    {MenuLink::LKualitasPengecoh, Window::Pengecoh},
-    {MenuLink::LRekapButir, Window::RekapButir},
-}};
-
-bool OnlyPilihanGanda(MenuLink link) {
-    return link == MenuLink::LSkorDibobot || link == MenuLink::LKualitasPengecoh;
-}
+constexpr std::array<MenuColumn, 3> Columns = {MenuColumn::File, MenuColumn::Penyekoran,
+                                               MenuColumn::OlahData};
 
 } // namespace
-
-std::string_view FileNamePart(std::string_view path) {
-    const auto separator = path.find_last_of("/\\");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
 
 TFUtama::TFUtama(Session& session, UserInterface& ui, AnalyzerWindows& windows)
     : FInfoJawaban(session.Kind()), FAbout(session.Kind()), session_(session), ui_(ui),
@@ -133,9 +111,17 @@ std::uint32_t TFUtama::BackgroundColor() const {
 
 std::vector<MenuLinkInfo> TFUtama::Links() const {
     std::vector<MenuLinkInfo> links;
-    for (const MenuLinkInfo& info : AllLinks) {
-        if (IsPilihanGanda() || !OnlyPilihanGanda(info.Link)) {
-            links.push_back(info);
+    for (MenuColumn column : Columns) {
+        for (const ResultWindowInfo& info : ResultWindowTable()) {
+            if (info.Column == column && info.In(session_.Kind()).Exists) {
+                links.push_back(
+                    {info.Link, info.Column, info.LinkCaption, false, info.ComponentName});
+            }
+        }
+        for (const MenuLinkInfo& info : OwnLinks) {
+            if (info.Column == column) {
+                links.push_back(info);
+            }
         }
     }
     return links;
@@ -158,6 +144,14 @@ void TFUtama::SetEnabled(std::initializer_list<MenuLink> links, bool enabled) {
     for (MenuLink link : links) {
         if (HasLink(link)) {
             enabled_[link] = enabled;
+        }
+    }
+}
+
+void TFUtama::SetColumnEnabled(MenuColumn column, bool enabled) {
+    for (const MenuLinkInfo& info : Links()) {
+        if (info.Column == column) {
+            enabled_[info.Link] = enabled;
         }
     }
 }
@@ -195,55 +189,27 @@ void TFUtama::LinkClick(MenuLink link) {
     case MenuLink::LKeluar:
         Keluar();
         return;
-    case MenuLink::LPenyekoran:
-        PenyekoranData();
-        return;
-    case MenuLink::LSkorDibobot:
-        SkorDibobot();
-        return;
     case MenuLink::LOlahSemua:
         OlahSemuaOtomatis();
         return;
-    case MenuLink::LReliabilitas:
-    case MenuLink::LUnggulAsor:
-    case MenuLink::LDayaPembeda:
-    case MenuLink::LTkKesukaran:
-    case MenuLink::LKorelasiButir:
-    case MenuLink::LKualitasPengecoh:
-    case MenuLink::LRekapButir:
-        ShowAnalysis(link);
+    default:
+        ShowResultWindow(link);
         return;
     }
 }
 
 void TFUtama::UpdateMenu() {
-    SetEnabled({MenuLink::LPenyekoran, MenuLink::LOlahSemua, MenuLink::LSkorDibobot}, true);
+    SetColumnEnabled(MenuColumn::Penyekoran, true);
     const bool needRecalc = session_.DataMentah().IsNeedRecalc;
-    SetEnabled({MenuLink::LReliabilitas, MenuLink::LUnggulAsor, MenuLink::LDayaPembeda,
-                MenuLink::LTkKesukaran, MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
-                MenuLink::LRekapButir},
-               !needRecalc);
-    if (needRecalc && IsPilihanGanda()) {
-        windows_.UnggulAsor.GroupsCurrent = false;
+    SetColumnEnabled(MenuColumn::OlahData, !needRecalc);
+    if (needRecalc) {
+        windows_.ScoresStale();
     }
     LNamaFile = session_.Global().FileName;
 }
 
 bool TFUtama::SaveConfirmation() {
-    if (!session_.DataMentah().IsChanged) {
-        return true;
-    }
-    switch (ui_.AskSaveFirst()) {
-    case UserInterface::SaveAnswer::Yes:
-        SaveDocument();
-        // A cancelled file dialog saved nothing: going on would throw the changes away.
-        return !session_.DataMentah().IsChanged;
-    case UserInterface::SaveAnswer::No:
-        return true;
-    case UserInterface::SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return SaveFirstIfChanged(session_, ui_, [this] { SaveDocument(); });
 }
 
 void TFUtama::BuatFileBaru() {
@@ -253,12 +219,9 @@ void TFUtama::BuatFileBaru() {
         }
         session_.NewDocument(FInfoJawaban.JumSubyek, FInfoJawaban.JumButir,
                              FInfoJawaban.JumPilihan);
-        if (OnSetUpGrid) {
-            OnSetUpGrid();
-        }
-        SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs,
-                    MenuLink::LPenyekoran, MenuLink::LSkorDibobot, MenuLink::LOlahSemua},
-                   true);
+        OnSetUpGrid();
+        SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
+        SetColumnEnabled(MenuColumn::Penyekoran, true);
         LNamaFile = session_.Global().FileName;
         ui_.ShowWindow(Window::EditDataMentah);
         UpdateMenu();
@@ -286,14 +249,9 @@ void TFUtama::OpenDocument(const std::string& path) {
     // The new document is open whatever follows, so the file links follow it too.
     SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
     Guard([this] {
-        if (OnLoadGridFromData) {
-            OnLoadGridFromData();
-        }
+        OnLoadGridFromData();
         session_.DataMentah().IsChanged = false;
-        windows_.Skor.FillGrid();
-        if (windows_.SkorDibobot) {
-            windows_.SkorDibobot->FillGrid();
-        }
+        windows_.DocumentOpened();
         ui_.ShowWindow(Window::EditDataMentah);
         session_.AnalButirSoal().MarkAllForRecalc(true);
     });
@@ -301,17 +259,9 @@ void TFUtama::OpenDocument(const std::string& path) {
 }
 
 void TFUtama::SaveDocument() {
-    TGlobal& global = session_.Global();
-    std::string path = global.FileName;
-    if (FileNamePart(path) == UnnamedDocument(session_.Kind())) {
-        std::optional<std::string> chosen = ui_.ChooseFileToSave(global.FileName);
-        if (!chosen) {
-            return;
-        }
-        path = *chosen;
+    if (SaveUnderItsName(session_, ui_)) {
+        LNamaFile = session_.Global().FileName;
     }
-    session_.SaveDocument(path);
-    LNamaFile = global.FileName;
 }
 
 void TFUtama::Simpan() {
@@ -345,13 +295,11 @@ void TFUtama::OpenScoreWindow(Window window) {
 }
 
 void TFUtama::PenyekoranData() {
-    OpenScoreWindow(Window::Skor);
+    ShowResultWindow(MenuLink::LPenyekoran);
 }
 
 void TFUtama::SkorDibobot() {
-    if (IsPilihanGanda()) {
-        OpenScoreWindow(Window::SkorDibobot);
-    }
+    ShowResultWindow(MenuLink::LSkorDibobot);
 }
 
 void TFUtama::OlahSemuaOtomatis() {
@@ -360,21 +308,27 @@ void TFUtama::OlahSemuaOtomatis() {
     UpdateMenu();
 }
 
-void TFUtama::ShowAnalysis(MenuLink link) {
-    if (!HasLink(link)) {
+void TFUtama::ShowResultWindow(MenuLink link) {
+    const ResultWindowInfo* info = FindResultWindow(link);
+    if (info == nullptr || !HasLink(link)) {
         return;
     }
-    for (const auto& [menuLink, window] : AnalysisWindows) {
-        if (menuLink == link) {
-            Guard([&] { ui_.ShowWindow(window); });
-        }
+    if (info->Column == MenuColumn::Penyekoran) {
+        OpenScoreWindow(info->Id);
+    } else {
+        Guard([&] { ui_.ShowWindow(info->Id); });
+    }
+}
+
+void TFUtama::ShowAnalysis(MenuLink link) {
+    const ResultWindowInfo* info = FindResultWindow(link);
+    if (info != nullptr && info->Column == MenuColumn::OlahData) {
+        ShowResultWindow(link);
     }
 }
 
 void TFUtama::Keluar() {
-    if (OnClose) {
-        OnClose();
-    }
+    OnClose();
 }
 
 bool TFUtama::FormCloseQuery() {

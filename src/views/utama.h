@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/signal.h"
 #include "views/info_jawaban.h"
 #include "views/konfirmasi.h"
 #include "views/user_interface.h"
+#include "views/window_id.h"
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -17,34 +18,14 @@ namespace taviro {
 class AnalyzerWindows;
 class Session;
 
-enum class MenuColumn { File, Penyekoran, OlahData };
-
-// The links of the main menu, named after their components.
-enum class MenuLink {
-    LEditDataMentah,
-    LBuatFile,
-    LBacaFile,
-    LSimpan,
-    LSaveAs,
-    LKeluar,
-    LPenyekoran,
-    LSkorDibobot,
-    LOlahSemua,
-    LReliabilitas,
-    LUnggulAsor,
-    LDayaPembeda,
-    LTkKesukaran,
-    LKorelasiButir,
-    LKualitasPengecoh,
-    LRekapButir,
-};
-
 // One link as the menu draws it.
 struct MenuLinkInfo {
     MenuLink Link;
     MenuColumn Column;
     std::string_view Caption;
     bool EnabledAtStart;
+    // The component name, which tests and style sheets find the link by.
+    std::string_view ComponentName;
 };
 
 // The main menu: the only way into every other window. It creates, opens and saves documents,
@@ -90,10 +71,10 @@ public:
 
     // Connected by the program to the raw data editor: an empty grid for the counts of the raw
     // data, and the grid filled from the raw data.
-    std::function<void()> OnSetUpGrid;
-    std::function<void()> OnLoadGridFromData;
+    Signal<> OnSetUpGrid;
+    Signal<> OnLoadGridFromData;
     // Connected by the program to closing the main window, which asks FormCloseQuery first.
-    std::function<void()> OnClose;
+    Signal<> OnClose;
 
     // This analyzer's links, column by column, in the order in which they are drawn.
     std::vector<MenuLinkInfo> Links() const;
@@ -119,6 +100,9 @@ public:
     void PenyekoranData();
     void SkorDibobot();
     void OlahSemuaOtomatis();
+    // The link of a result window: a score window (PENYEKORAN) checks the key first, an
+    // analysis window (OLAH DATA) just opens.
+    void ShowResultWindow(MenuLink link);
     // One of the OLAH DATA links.
     void ShowAnalysis(MenuLink link);
     // "Keluar dari Taviro": closes the window through OnClose.
@@ -136,15 +120,15 @@ public:
 private:
     // Runs a command; a TaviroError it throws is shown and abandons it. false after an error.
     template <typename Command> bool Guard(Command&& command);
-    // Asks whether to save first when there are unsaved changes: false when the command is to
-    // stop. A failed save throws, so the command that asked stops too; a save whose file dialog
-    // was cancelled stops it as well.
+    // The save-first question before the document is discarded: false when the command is to
+    // stop.
     bool SaveConfirmation();
     // "Simpan" without the error handling, for the save confirmation.
     void SaveDocument();
     // "Penyekoran Data" and "Skor Dibobot": the key is checked before the window opens.
     void OpenScoreWindow(Window window);
     void SetEnabled(std::initializer_list<MenuLink> links, bool enabled);
+    void SetColumnEnabled(MenuColumn column, bool enabled);
     bool HasLink(MenuLink link) const;
     bool IsPilihanGanda() const;
 
@@ -153,8 +137,5 @@ private:
     AnalyzerWindows& windows_;
     std::map<MenuLink, bool> enabled_;
 };
-
-// The file-name part of a path, after its last '/' or '\'.
-std::string_view FileNamePart(std::string_view path);
 
 } // namespace taviro

@@ -93,19 +93,19 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
         app.Session().Global().DocumentsFolder = folder.Path().string() + "/";
         QtUserInterface& ui = app.Ui();
-        ui.Windows[Window::EditDataMentah] = [this] { ++EditorShown; };
-        ui.Windows[Window::Skor] = [this] { ++ScoresShown; };
-        ui.SaveFirstDialog = [this] {
+        Hooks.push_back(ui.Windows[Window::EditDataMentah].Connect([this] { ++EditorShown; }));
+        Hooks.push_back(ui.Windows[Window::Skor].Connect([this] { ++ScoresShown; }));
+        Hooks.push_back(ui.SaveFirstDialog.Connect([this] {
             ++SaveQuestions;
             return Answer;
-        };
-        ui.NewFileDialog = [this](TFInfoJawaban& dialog) {
+        }));
+        Hooks.push_back(ui.NewFileDialog.Connect([this](TFInfoJawaban& dialog) {
             ++NewFileDialogs;
             dialog.EJumSubyek = "4";
             dialog.EJumButir = "3";
             dialog.EJumPilihan = "4";
             return dialog.FormCloseQuery(app.Ui());
-        };
+        }));
     }
 
     test::TempFolder folder;
@@ -113,6 +113,7 @@ public:
     int EditorShown = 0;
     int ScoresShown = 0;
     int SaveQuestions = 0;
+    std::vector<Connection> Hooks;
     int NewFileDialogs = 0;
     SaveAnswer Answer = SaveAnswer::Cancel;
 

@@ -519,11 +519,11 @@ TEST(RegisterEditorDialogs, TheEditorsCommandsShowTheQtDialogsOverTheEditor) {
     QtUserInterface ui(AnalyzerKind::PilihanGanda, session.Global(), preview);
     ui.Parent = &mainWindow;
     std::vector<std::string> questions;
-    ui.YesNoDialog = [&](const std::string& question) {
+    const Connection yesNo = ui.YesNoDialog.Connect([&](const std::string& question) {
         questions.push_back(question);
         return true;
-    };
-    RegisterEditorDialogs(ui, &mainWindow);
+    });
+    const std::vector<Connection> dialogs = RegisterEditorDialogs(ui, &mainWindow);
     TFEditDatamEntah logic(session, ui, preview);
     session.DataMentah().JumSubyek = 5;
     session.DataMentah().JumButir = 2;

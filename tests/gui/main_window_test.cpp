@@ -81,11 +81,11 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
         app.Session().Global().DocumentsFolder = folder.Path().string() + "/";
         QtUserInterface& ui = app.Ui();
-        ui.SaveFirstDialog = [] {
+        Hooks.push_back(ui.SaveFirstDialog.Connect([] {
             ADD_FAILURE() << "unexpected save question";
             return UserInterface::SaveAnswer::Cancel;
-        };
-        ui.Windows[Window::EditDataMentah] = [this] {
+        }));
+        Hooks.push_back(ui.Windows[Window::EditDataMentah].Connect([this] {
             ++EditorShown;
             TFEditDatamEntah& editor = app.Editor();
             editor.FormShow();
@@ -99,20 +99,22 @@ public:
                     EditorKey::Char(app.Kind() == AnalyzerKind::PilihanGanda ? "c" : "5"));
             }
             editor.FormClose();
-        };
-        ui.Windows[Window::Skor] = [this] { app.Windows().Skor.RefreshView(); };
-        ui.NewFileDialog = [this](TFInfoJawaban& dialog) {
+        }));
+        Hooks.push_back(ui.Windows[Window::Skor].Connect(
+            [this] { app.Windows().Find(Window::Skor)->RefreshView(); }));
+        Hooks.push_back(ui.NewFileDialog.Connect([this](TFInfoJawaban& dialog) {
             dialog.EJumSubyek = "4";
             dialog.EJumButir = "3";
             dialog.EJumPilihan = "4";
             return dialog.FormCloseQuery(app.Ui());
-        };
+        }));
     }
 
     test::TempFolder folder;
     AnalyzerApp app;
     int EditorShown = 0;
     bool EditNext = false;
+    std::vector<Connection> Hooks;
 
     MainWindow& Main() { return app.Main(); }
 
@@ -310,9 +312,8 @@ TEST_P(MainWindowTest, KeluarAndTheCloseBoxAskTheSaveQuestion) {
                                                       UserInterface::SaveAnswer::Cancel,
                                                       UserInterface::SaveAnswer::No};
     int asked = 0;
-    analyzer.app.Ui().SaveFirstDialog = [&] {
-        return answers.at(static_cast<std::size_t>(asked++));
-    };
+    const Connection hook = analyzer.app.Ui().SaveFirstDialog.Connect(
+        [&] { return answers.at(static_cast<std::size_t>(asked++)); });
     window.show();
     // Nothing to lose: it closes without a question.
     Click(window.Link(MenuLink::LKeluar));

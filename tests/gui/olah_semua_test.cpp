@@ -49,7 +49,7 @@ TEST_P(OlahSemuaOtomatis, ThePreviewEqualsTheCommandLineReport) {
     AnalyzerApp app(c.Kind);
     app.Session().Global().DecimalSeparator = c.Separator;
     // Opening a document shows the raw data editor, which plays no part here.
-    app.Ui().Windows[Window::EditDataMentah] = [] {};
+    const Connection editor = app.Ui().Windows[Window::EditDataMentah].Connect([] {});
     app.Utama().OpenDocument(path);
     ASSERT_EQ(app.Session().Global().FileName, path);
 

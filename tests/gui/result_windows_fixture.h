@@ -208,6 +208,9 @@ public:
         : session(kind), windows(session, fake), ui(kind, session.Global(), windows.Preview) {
         session.Global().DecimalSeparator = decimalSeparator;
         gui::RegisterResultWindows(ui, windows, session.Global(), &host);
+        // The windows' dialogs are the real Qt ones.
+        fake.OnEditBobotDialog = [this](TFEditBobot& dialog) { ui.ShowEditBobotDialog(dialog); };
+        fake.OnShowWindow = [this](Window window) { ui.ShowWindow(window); };
         Path = folder.File(kind == AnalyzerKind::PilihanGanda ? "kelas.tav" : "kelas.tur");
         WriteFile(Path, document);
         Open(Path);
@@ -224,10 +227,7 @@ public:
     // Opens the document as the main menu does: the score windows filled from what was read.
     void Open(const std::string& path) {
         session.OpenDocument(path);
-        windows.Skor.FillGrid();
-        if (windows.SkorDibobot) {
-            windows.SkorDibobot->FillGrid();
-        }
+        windows.DocumentOpened();
     }
 
     ResultWindow* Find(Window which) { return host.findChild<ResultWindow*>(WindowName(which)); }

@@ -459,7 +459,7 @@ TEST(ResultWindows, TheAnalyzerRegistersThemOverItsMainWindow) {
         // Over the app's own logic.
         ResultWindow* skor = app.Parent()->findChild<ResultWindow*>("FSkor");
         ASSERT_NE(skor, nullptr);
-        EXPECT_EQ(&skor->Logic(), static_cast<GridWindow*>(&app.Windows().Skor));
+        EXPECT_EQ(&skor->Logic(), static_cast<GridWindow*>(app.Windows().Find(Window::Skor)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/edit_bobot.h"
 #include "views/editor_dialogs.h"
 #include "views/user_interface.h"
 
@@ -89,6 +90,19 @@ public:
     bool ShowMergeDialog(TFGabungDuaFile& dialog) override {
         ++MergeDialogsShown;
         return OnMergeDialog ? OnMergeDialog(dialog) : false;
+    }
+
+    // The weight dialog, played the same way; without a hook it is cancelled.
+    int EditBobotDialogsShown = 0;
+    std::function<void(TFEditBobot&)> OnEditBobotDialog;
+    void ShowEditBobotDialog(TFEditBobot& dialog) override {
+        ++EditBobotDialogsShown;
+        if (OnEditBobotDialog) {
+            OnEditBobotDialog(dialog);
+            return;
+        }
+        dialog.BatalClick();
+        (void)dialog.FormClose();
     }
 
     std::vector<std::string> UrlsOpened;

@@ -37,9 +37,9 @@ public:
             test::FixturesDir() / "documents" / "example-pilihan-ganda" / "input.tav";
         fs::copy_file(example, path);
         fs::copy_file(example, other);
-        utama.OnLoadGridFromData = [this] { editor.LoadGridFromData(); };
-        utama.OnSetUpGrid = [this] { editor.SetUpGrid(); };
-        utama.OnClose = [this] { Closed = utama.FormCloseQuery(); };
+        hooks.push_back(utama.OnLoadGridFromData.Connect([this] { editor.LoadGridFromData(); }));
+        hooks.push_back(utama.OnSetUpGrid.Connect([this] { editor.SetUpGrid(); }));
+        hooks.push_back(utama.OnClose.Connect([this] { Closed = utama.FormCloseQuery(); }));
         ui.OnNewFileDialog = [this](TFInfoJawaban& dialog) {
             dialog.EJumSubyek = "4";
             dialog.EJumButir = "3";
@@ -62,6 +62,7 @@ public:
     std::string other;
     std::string saved;
     bool Closed = false;
+    std::vector<Connection> hooks;
 };
 
 // One path that discards the open document.

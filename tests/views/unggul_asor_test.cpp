@@ -31,7 +31,8 @@ protected:
         session.Global().FileName =
             kind == AnalyzerKind::PilihanGanda ? "/data/uji.tav" : "/data/uji.tur";
         // What the lead connects in the programs: the coordinator tells the window.
-        session.AnalButirSoal().OnGroupsStale = [this] { window.GroupsCurrent = false; };
+        groupsStale =
+            session.AnalButirSoal().OnGroupsStale.Connect([this] { window.GroupsCurrent = false; });
     }
 
     // The subjects in raw-data order, numbered 101, 102, ...; every analysis is then marked
@@ -63,6 +64,7 @@ protected:
     test::FakeUserInterface ui;
     TFMemoCetak preview;
     TFUnggulAsor window;
+    Connection groupsStale;
 };
 
 // Raw order; the score order is S02 (5.5), S04, S07, S09 (4 each, by raw position), S05, S01,

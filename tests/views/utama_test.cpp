@@ -5,6 +5,8 @@
 #include "support/fake_user_interface.h"
 #include "support/test_files.h"
 #include "views/analyzer_windows.h"
+#include "views/skor.h"
+#include "views/unggul_asor.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +54,9 @@ class Menu {
 public:
     explicit Menu(AnalyzerKind kind = AnalyzerKind::PilihanGanda)
         : session(kind), windows(session, ui), utama(session, ui, windows) {
-        utama.OnSetUpGrid = [this] { Log.emplace_back("SetUpGrid"); };
-        utama.OnLoadGridFromData = [this] { Log.emplace_back("LoadGridFromData"); };
+        hooks.push_back(utama.OnSetUpGrid.Connect([this] { Log.emplace_back("SetUpGrid"); }));
+        hooks.push_back(
+            utama.OnLoadGridFromData.Connect([this] { Log.emplace_back("LoadGridFromData"); }));
         ui.OnNewFileDialog = [this](TFInfoJawaban& dialog) {
             dialog.EJumSubyek = "4";
             dialog.EJumButir = "3";
@@ -68,6 +71,7 @@ public:
     TFUtama utama;
     test::TempFolder folder;
     std::vector<std::string> Log;
+    std::vector<Connection> hooks;
 
     // The fixture document of the kind copied into the temporary folder.
     std::string Copy(const std::string& name) {
@@ -171,7 +175,7 @@ TEST(UtamaTest, NewDocumentEnablesFileAndScoringLinksAndOpensTheEditor) {
         // The new data are not scored yet.
         const LinkSet expected = Union({FileLinks, ScoringLinks});
         EXPECT_EQ(m.Enabled(), c.Kind == AnalyzerKind::PilihanGanda ? expected : Essay(expected));
-        EXPECT_FALSE(m.windows.UnggulAsor.GroupsCurrent);
+        EXPECT_FALSE(m.windows.Get<TFUnggulAsor>().GroupsCurrent);
     }
 }
 
@@ -193,7 +197,7 @@ TEST(UtamaTest, OpeningEnablesEveryLinkOfScoredData) {
         Menu m(kind);
         const std::string path = m.Copy("ujian" + std::string(DocumentExtension(kind)));
         m.ui.FilesToOpen = {path};
-        m.windows.UnggulAsor.GroupsCurrent = true;
+        m.windows.Get<TFUnggulAsor>().GroupsCurrent = true;
 
         m.utama.LinkClick(MenuLink::LBacaFile);
 
@@ -204,11 +208,11 @@ TEST(UtamaTest, OpeningEnablesEveryLinkOfScoredData) {
         EXPECT_EQ(m.Log, std::vector<std::string>{"LoadGridFromData"});
         EXPECT_EQ(m.ui.WindowsShown, std::vector<Window>{Window::EditDataMentah});
         // The score window shows the loaded scores at once.
-        EXPECT_NE(m.windows.Skor.LRata2, "XX");
+        EXPECT_NE(m.windows.Get<TFSkor>().LRata2, "XX");
         const LinkSet all = Union({FileLinks, ScoringLinks, AnalysisLinks});
         EXPECT_EQ(m.Enabled(), kind == AnalyzerKind::PilihanGanda ? all : Essay(all));
         if (kind == AnalyzerKind::PilihanGanda) {
-            EXPECT_FALSE(m.windows.UnggulAsor.GroupsCurrent);
+            EXPECT_FALSE(m.windows.Get<TFUnggulAsor>().GroupsCurrent);
         }
     }
 }
@@ -216,7 +220,7 @@ TEST(UtamaTest, OpeningEnablesEveryLinkOfScoredData) {
 TEST(UtamaTest, EditDisablesAnalysisLinksUntilRescored) {
     Menu m;
     m.utama.OpenDocument(m.Copy("ujian.tav"));
-    m.windows.UnggulAsor.GroupsCurrent = true;
+    m.windows.Get<TFUnggulAsor>().GroupsCurrent = true;
     // The editor changes an answer; the score window scores when shown.
     m.ui.OnShowWindow = [&m](Window window) {
         if (window == Window::EditDataMentah) {
@@ -224,17 +228,17 @@ TEST(UtamaTest, EditDisablesAnalysisLinksUntilRescored) {
             m.session.DataMentah().IsChanged = true;
             m.session.DataMentah().IsNeedRecalc = true;
         } else if (window == Window::Skor) {
-            m.windows.Skor.RefreshView();
+            m.windows.Get<TFSkor>().RefreshView();
         }
     };
 
     m.utama.LinkClick(MenuLink::LEditDataMentah);
     EXPECT_EQ(m.Enabled(), Union({FileLinks, ScoringLinks}));
-    EXPECT_FALSE(m.windows.UnggulAsor.GroupsCurrent);
+    EXPECT_FALSE(m.windows.Get<TFUnggulAsor>().GroupsCurrent);
 
     m.ui.OnShowWindow = [&m](Window window) {
         if (window == Window::Skor) {
-            m.windows.Skor.RefreshView();
+            m.windows.Get<TFSkor>().RefreshView();
         }
     };
     m.utama.LinkClick(MenuLink::LPenyekoran);
@@ -462,7 +466,8 @@ TEST(UtamaTest, FailedSaveKeepsTheWindowOpen) {
 TEST(UtamaTest, KeluarClosesTheWindowThroughTheCloseQuestion) {
     Menu m;
     int closes = 0;
-    m.utama.OnClose = [&] { closes += m.utama.FormCloseQuery() ? 1 : 0; };
+    const Connection hook =
+        m.utama.OnClose.Connect([&] { closes += m.utama.FormCloseQuery() ? 1 : 0; });
     m.utama.LinkClick(MenuLink::LKeluar);
     EXPECT_EQ(closes, 1);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/analysis/analysis.h"
+#include "core/signal.h"
 
-#include <functional>
 #include <vector>
 
 namespace taviro {
@@ -13,15 +13,13 @@ public:
     // The analysis objects, in the order in which they are marked.
     std::vector<TDataHitung*> Analyses;
     // Called after marking: the multiple-choice group window learns that its groups are stale.
-    std::function<void()> OnGroupsStale;
+    Signal<> OnGroupsStale;
 
     void MarkAllForRecalc(bool value) {
         for (TDataHitung* analysis : Analyses) {
             analysis->SetNeedRecalc(value);
         }
-        if (OnGroupsStale) {
-            OnGroupsStale();
-        }
+        OnGroupsStale();
     }
 };
 

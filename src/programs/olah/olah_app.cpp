@@ -44,7 +44,8 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
     }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         const std::size_t colon = detail.find(':');
-        const std::string arguments = colon == std::string::npos ? detail : detail.substr(colon + 2);
+        const std::string arguments =
+            colon == std::string::npos ? detail : detail.substr(colon + 2);
         return "Ada argumen yang tidak dikenal: " + arguments + "." + help;
     }
     return "Perintah tidak dapat dipahami (" + detail + ")." + help;
@@ -92,6 +93,13 @@ public:
         return std::nullopt;
     }
     void ShowPreview() override {}
+    void ShowWindow(Window) override {}
+    bool ShowNewFileDialog(TFInfoJawaban&) override { return false; }
+    bool ShowDeleteRangeDialog(TFHapusBanyakSubyek&) override { return false; }
+    bool ShowImportNamesDialog(TFAmbilNamaSubyek&) override { return false; }
+    bool ShowMergeDialog(TFGabungDuaFile&) override { return false; }
+    void ShowEditBobotDialog(TFEditBobot&) override {}
+    void OpenUrl(const std::string&) override {}
 };
 
 void Report(const std::string& input, const std::string& kind, const std::string& separator,

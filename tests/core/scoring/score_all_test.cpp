@@ -276,7 +276,7 @@ TEST_F(Scoring, MarksEveryAnalysisAndTellsTheGroupWindow) {
     second.SetNeedRecalc(false);
     analyses.Analyses = {&first, &second};
     bool groupsStale = false;
-    analyses.OnGroupsStale = [&] { groupsStale = true; };
+    const Connection connection = analyses.OnGroupsStale.Connect([&] { groupsStale = true; });
     Score();
     EXPECT_TRUE(first.NeedRecalc && first.NeedRefresh && second.NeedRecalc);
     EXPECT_TRUE(groupsStale);
