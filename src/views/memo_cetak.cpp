@@ -1,11 +1,11 @@
 #include "views/memo_cetak.h"
 
+#include "core/document/atomic_file.h"
 #include "core/taviro_error.h"
 
-#include <cerrno>
-#include <cstring>
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
+#include <new>
 
 namespace taviro {
 
@@ -16,16 +16,28 @@ std::string TFMemoCetak::ProposedFileName(const std::string& documentName) {
 }
 
 void TFMemoCetak::SaveToFile(const std::string& path) const {
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    for (const std::string& line : MCetak) {
-        if (!file) {
-            break;
+    // The lines go after the old content into a copy that replaces the file only when complete,
+    // so a failed save leaves the file as it was.
+    try {
+        AtomicFile file(path, AtomicFile::Start::WithOldContent);
+        // Written in blocks: a report of a large cohort is never held twice.
+        std::string block;
+        for (const std::string& line : MCetak) {
+            block += line;
+            block += '\n';
+            if (block.size() >= (std::size_t{1} << 16)) {
+                file.Write(block);
+                block.clear();
+            }
         }
-        file << line << '\n';
-    }
-    file.flush();
-    if (!file) {
-        throw TaviroError("Laporan tidak dapat disimpan ke berkas \"" + path + "\".");
+        file.Write(block);
+        file.Commit();
+    } catch (const TaviroError& error) {
+        throw TaviroError("Laporan tidak dapat disimpan ke berkas \"" + path +
+                          "\". Penyebabnya: " + error.what() + ".");
+    } catch (const std::bad_alloc&) {
+        throw TaviroError("Laporan tidak dapat disimpan ke berkas \"" + path +
+                          "\". Penyebabnya: memori tidak cukup.");
     }
 }
 

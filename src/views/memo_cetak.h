@@ -16,8 +16,9 @@ public:
     // extension ".txt".
     static std::string ProposedFileName(const std::string& documentName);
 
-    // Appends every line, each followed by a line break, to the file (created when missing).
-    // Throws a TaviroError naming the file when it cannot be written.
+    // Appends every line, each followed by a line break, to the file (created when missing), all
+    // of them or, when the file cannot be written, none. Throws a TaviroError naming the file and
+    // the problem.
     void SaveToFile(const std::string& path) const;
 };
 

@@ -254,7 +254,8 @@ TEST_F(FailedSave, WhenTheDiskIsFull) {
     rlimit small = previous;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    ExpectNothingLost(target, "kesalahan sistem nomor " + std::to_string(EFBIG));
+    ExpectNothingLost(target, "berkas terlalu besar: ukurannya melewati batas ukuran berkas yang "
+                              "diizinkan di sini");
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 }
