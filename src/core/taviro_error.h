@@ -10,7 +10,19 @@ namespace taviro {
 // line).
 class TaviroError : public std::runtime_error {
 public:
-    explicit TaviroError(const std::string& message) : std::runtime_error(message) {}
+    explicit TaviroError(const std::string& message)
+        : std::runtime_error(message), problemLength_(message.size()) {}
+    // A message that ends in directions through the windows ("pilih ... lalu ..."): the GUI shows
+    // problem and directions as one text, the command line, which has no such windows, only the
+    // problem.
+    TaviroError(const std::string& problem, const std::string& directions)
+        : std::runtime_error(problem + directions), problemLength_(problem.size()) {}
+
+    // The message without any directions through the windows.
+    std::string Problem() const { return std::string(what(), problemLength_); }
+
+private:
+    std::size_t problemLength_;
 };
 
 } // namespace taviro

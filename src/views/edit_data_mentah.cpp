@@ -11,6 +11,7 @@
 #include "views/write_string_to_row.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace taviro {
@@ -240,10 +241,10 @@ void TFEditDatamEntah::LoadGridFromData() {
     }
     PlaceCursor(FirstItemCol, KeyRow);
     if (numbered) {
-        const int labels = std::min(data.JumButir, static_cast<int>(data.NoButir.size()));
-        for (int k = 0; k < labels; ++k) {
-            SG.SetCell(1, k + FirstItemCol, data.NoButir[static_cast<std::size_t>(k)]);
-        }
+        // One pass over the row: a cell at a time would move every later cell's end each time.
+        const auto labels = static_cast<std::size_t>(
+            std::min(data.JumButir, static_cast<int>(data.NoButir.size())));
+        SG.SetCells(1, FirstItemCol, std::span(data.NoButir).first(labels));
     }
 }
 

@@ -114,7 +114,10 @@ TEST(OlahStats, EssayScoresAreReadWithTheDecimalSeparatorGiven) {
 
     const Outcome comma = Stats({folder.File("desimal.tur"), "--decimal-separator", ","});
     EXPECT_EQ(comma.Status, 1);
-    EXPECT_EQ(comma.Err, "Ada kesalahan di subyek dg nomor urut 1, butir ke-1\n");
+    EXPECT_EQ(comma.Err, "Berkas \"" + folder.File("desimal.tur") +
+                             "\" tidak dapat diolah: Ada kesalahan di subyek dg nomor urut 1, "
+                             "butir ke-1: \"7.5\" bukan bilangan (yang boleh: bilangan dengan "
+                             "pemisah desimal \",\", atau * bila butir itu tidak diisi).\n");
     EXPECT_TRUE(comma.Out.is_null());
 }
 

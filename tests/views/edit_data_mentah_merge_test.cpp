@@ -243,20 +243,21 @@ TEST_F(ImportTest, AnOlderDocumentKeepsTheSequenceNumbers) {
     EXPECT_EQ(Row(9, 3), (Cells{"b", "b", "b"}));
 }
 
-TEST_F(ImportTest, MoreSubjectsThanRecordsGiveEmptyRows) {
-    // JumSubyek and the records are read from two elements and need not agree.
+TEST_F(ImportTest, SubjectsCountedButNotPresentAddNoRows) {
+    // JumSubyek and the records are read from two elements and need not agree: only the records
+    // there count, so a document cannot claim rows it does not hold.
     const std::string path = folder.File("kurang.tav");
     WriteFile(path, RawDocument("4.0.2", 3, {{"Tia", "T1", "abd"}}));
     ChooseFile(path);
     editor.SBTambahDataClick();
-    EXPECT_EQ(Data().JumSubyek, 8);
-    EXPECT_EQ(Column(2), (Cells{"N1", "N2", "N3", "N4", "N5", "Tia", "", ""}));
-    EXPECT_EQ(Column(1), (Cells{"S1", "S2", "S3", "S4", "S5", "T1", "7", "8"}));
+    EXPECT_EQ(Data().JumSubyek, 6);
+    EXPECT_EQ(Column(2), (Cells{"N1", "N2", "N3", "N4", "N5", "Tia"}));
+    EXPECT_EQ(Column(1), (Cells{"S1", "S2", "S3", "S4", "S5", "T1"}));
 
     ui.Questions.clear();
     editor.SBAmbilNamaSubyekClick();
-    EXPECT_EQ(Column(2).size(), 11U);
-    EXPECT_EQ(Column(2)[8], "Tia");
+    EXPECT_EQ(Column(2).size(), 7U);
+    EXPECT_EQ(Column(2)[6], "Tia");
 }
 
 class EssayImportTest : public EssayEditorTest {

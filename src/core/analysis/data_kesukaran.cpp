@@ -8,9 +8,10 @@ namespace taviro {
 
 namespace {
 
-const char* const NoSubjectsMessage =
-    "Maaf, tingkat kesukaran tidak bisa dihitung karena jumlah subyek = 0. Tambahkan subyek di "
-    "\"Edit Data Mentah\" lalu lakukan penyekoran ulang";
+const char* const NoSubjectsProblem =
+    "Maaf, tingkat kesukaran tidak bisa dihitung karena jumlah subyek = 0.";
+const char* const NoSubjectsDirections =
+    " Tambahkan subyek di \"Edit Data Mentah\" lalu lakukan penyekoran ulang";
 
 } // namespace
 
@@ -50,7 +51,7 @@ void TDataKesukaran::Compute() {
         Items[i].JumBetul = right[i];
     }
     if (subjects == 0) {
-        throw TaviroError(NoSubjectsMessage);
+        throw TaviroError(NoSubjectsProblem, NoSubjectsDirections);
     }
     for (TItemKesukaran& item : Items) {
         // Multiplying first keeps whole percentages exact, so the band bounds are met exactly.

@@ -3,6 +3,8 @@
 #include "core/document/xml_fields.h"
 #include "core/text/number_text.h"
 
+#include <algorithm>
+
 namespace taviro {
 
 void TJawaban::SaveToXML(XmlWriter& out) const {
@@ -71,17 +73,21 @@ void TDataMentah::LoadFromXML(pugi::xml_node root, const std::string& fileVersio
     const pugi::xml_node data = RequireChild(root, "Data_Mentah");
     Kunci = ReadTextChild(data, "Kunci");
     JumSubyek = ReadCountChild(data, "JumSubyek");
-    JumButir = ReadCountChild(data, "JumButir",
-                              ReadsLabels(fileVersion) ? -1 : MaxUnlabelledItems);
+    JumButir = ReadCountChild(data, "JumButir");
     JumPilihan = ReadIntChild(data, "JumPilihan");
     IsNeedRecalc = ReadBoolChild(data, "IsNeedRecalc");
 
     if (ReadsLabels(fileVersion) && JumButir != 0) {
         const pugi::xml_node noButir = data.child("NoButir");
-        for (const pugi::xml_node label :
-             RepeatedElements(noButir, "NOBTR", JumButir, data.child("JumButir"))) {
+        const std::vector<pugi::xml_node> labels =
+            RepeatedElements(noButir, "NOBTR", JumButir, data.child("JumButir"));
+        RefuseTooManyItems(data.child("JumButir"), JumButir);
+        NoButir.reserve(labels.size());
+        for (const pugi::xml_node label : labels) {
             NoButir.emplace_back(label.text().get());
         }
+    } else {
+        RefuseTooManyItems(data.child("JumButir"), JumButir);
     }
 
     const pugi::xml_node jawaban = RequireChild(data, "Jawaban");
@@ -92,7 +98,21 @@ void TDataMentah::LoadFromXML(pugi::xml_node root, const std::string& fileVersio
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         Jawaban[i].LoadFromXML(subjects[i], ReadsLabels(fileVersion));
     }
+    // The counts follow what the file holds, never only what it claims: windows and scores are
+    // sized from them.
+    JumSubyek = std::min(JumSubyek, JawabanCount());
+    if (!ReadsLabels(fileVersion)) {
+        JumButir = std::min(JumButir, ItemsPresent());
+    }
     IsChanged = false;
+}
+
+int TDataMentah::ItemsPresent() const {
+    std::size_t longest = Kunci.size();
+    for (const TJawaban& subject : Jawaban) {
+        longest = std::max(longest, subject.Jwb.size());
+    }
+    return static_cast<int>(std::min<std::size_t>(longest, static_cast<std::size_t>(MaxItems)));
 }
 
 std::unique_ptr<TData> TDataMentah::CreateForLoad() const {

@@ -3,6 +3,7 @@
 #include "core/document/atomic_file.h"
 #include "core/document/xml_file.h"
 #include "core/taviro_error.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,7 +14,8 @@ namespace {
 
 [[noreturn]] void ThrowForFile(const std::string& fileName, const char* action,
                                const std::string& problem) {
-    throw TaviroError("Berkas \"" + fileName + "\" " + action + ": " + problem + ".");
+    throw TaviroError("Berkas \"" + ShortPathText(fileName) + "\" " + action + ": " + problem +
+                      ".");
 }
 
 } // namespace

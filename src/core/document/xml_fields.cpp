@@ -92,6 +92,14 @@ int ReadCountChild(pugi::xml_node parent, const char* name, int limit) {
     return value;
 }
 
+void RefuseTooManyItems(pugi::xml_node countElement, int items) {
+    if (items > MaxItems) {
+        throw TaviroError("elemen " + Quoted(ElementPath(countElement)) + " bernilai " +
+                          IntToText(items) + ", padahal satu dokumen paling banyak berisi " +
+                          IntToText(MaxItems) + " butir soal");
+    }
+}
+
 pugi::xml_node RequireChild(pugi::xml_node parent, const char* name) {
     const pugi::xml_node child = parent.child(name);
     if (!child) {

@@ -31,9 +31,12 @@ pugi::xml_node RequireChild(pugi::xml_node parent, const char* name);
 std::vector<pugi::xml_node> RepeatedElements(pugi::xml_node parent, const char* firstName,
                                              int count, pugi::xml_node countElement);
 
-// The largest item count accepted from a document whose version carries no item labels, where
-// nothing else in the file bounds it.
-inline constexpr int MaxUnlabelledItems = 100000;
+// The most items a document may have. Real tests have a few hundred at most; a count far beyond
+// this is a damaged document, and every window, score row and analysis grows with the items.
+inline constexpr int MaxItems = 10000;
+
+// Stops the load when the item count read from countElement is above MaxItems.
+void RefuseTooManyItems(pugi::xml_node countElement, int items);
 
 // Reads a count that must not be negative (and, when limit is given, not above it).
 int ReadCountChild(pugi::xml_node parent, const char* name, int limit = -1);

@@ -83,8 +83,11 @@ void TDataSkor::LoadLabels(pugi::xml_node data, const std::string& fileVersion) 
     // Multiple choice: 4.0.2 stores the labels, 4.0.1 numbered its items 1..n, older documents
     // have none. Essay documents always store them.
     if (Kind == AnalyzerKind::Uraian || fileVersion == "4.0.2") {
-        for (const pugi::xml_node label : RepeatedElements(data.child("NoButir"), "NOBTR",
-                                                           JumButir, data.child("JumButir"))) {
+        const std::vector<pugi::xml_node> labels =
+            RepeatedElements(data.child("NoButir"), "NOBTR", JumButir, data.child("JumButir"));
+        RefuseTooManyItems(data.child("JumButir"), JumButir);
+        NoButir.reserve(labels.size());
+        for (const pugi::xml_node label : labels) {
             NoButir.emplace_back(label.text().get());
         }
     } else if (fileVersion == "4.0.1") {
@@ -101,7 +104,10 @@ void TDataSkor::LoadFromXML(pugi::xml_node root, const std::string& fileVersion)
     SD = ReadRealChild(data, "SD");
     IsUrutkanBerdSkor = ReadBoolChild(data, "IsUrutkanBerdSkor");
     const bool labelled = Kind == AnalyzerKind::Uraian || fileVersion == "4.0.2";
-    JumButir = ReadCountChild(data, "JumButir", labelled ? -1 : MaxUnlabelledItems);
+    JumButir = ReadCountChild(data, "JumButir");
+    if (!labelled) {
+        RefuseTooManyItems(data.child("JumButir"), JumButir);
+    }
     BobotBetul = ReadIntChild(data, "BobotBetul");
     BobotSalah = ReadIntChild(data, "BobotSalah");
     Kunci = ReadTextChild(data, "Kunci");

@@ -18,24 +18,42 @@ namespace taviro {
 
 namespace {
 
-const char* const EmptyKeyMessage =
-    "Ada sedikit masalah, kunci belum diisi. Mohon isi kunci terlebih dahulu. Untuk mengisinya, "
-    "pilih \"Kembali ke Menu Utama\" lalu pilih \"Edit Data Mentah\" selanjutnya isi baris "
-    "pertama";
-const char* const EmptyIdealMessage =
-    "Ada sedikit masalah, skor ideal belum diisi. Mohon isi skor ideal terlebih dahulu. Untuk "
-    "mengisinya, pilih \"Kembali ke Menu Utama\" lalu pilih \"Edit Data Mentah\" selanjutnya isi "
-    "baris pertama";
+// The directions through the windows stand apart from the problem, so that the command line,
+// which has no windows, can leave them out.
+const char* const EmptyKeyProblem =
+    "Ada sedikit masalah, kunci belum diisi. Mohon isi kunci terlebih dahulu.";
+const char* const EmptyIdealProblem =
+    "Ada sedikit masalah, skor ideal belum diisi. Mohon isi skor ideal terlebih dahulu.";
+const char* const FillFirstRowDirections =
+    " Untuk mengisinya, pilih \"Kembali ke Menu Utama\" lalu pilih \"Edit Data Mentah\" "
+    "selanjutnya isi baris pertama";
 
-std::string WrongIdealMessage(int item) {
-    return "Ada skor ideal yang salah, pada butir ke-" + IntToText(item) +
-           ", mohon perbaiki dulu.  Untuk mengisinya, pilih \"Kembali ke Menu Utama\" lalu pilih "
-           "\"Edit Data Mentah\" selanjutnya lihat baris pertama ";
+TaviroError WrongIdealError(int item) {
+    return TaviroError("Ada skor ideal yang salah, pada butir ke-" + IntToText(item) +
+                           ", mohon perbaiki dulu.",
+                       "  Untuk mengisinya, pilih \"Kembali ke Menu Utama\" lalu pilih \"Edit "
+                       "Data Mentah\" selanjutnya lihat baris pertama ");
 }
 
-std::string WrongScoreMessage(int subject, int item) {
+std::string WrongScorePlace(int subject, int item) {
     return "Ada kesalahan di subyek dg nomor urut " + IntToText(subject) + ", butir ke-" +
            IntToText(item);
+}
+
+std::string WrongScoreMessage(int subject, int item, std::string_view piece,
+                              char decimalSeparator) {
+    const std::string found = piece.empty()
+                                  ? std::string(": isinya kosong")
+                                  : ": \"" + TruncateText(piece, 40) + "\" bukan bilangan";
+    return WrongScorePlace(subject, item) + found +
+           " (yang boleh: bilangan dengan pemisah desimal \"" + std::string(1, decimalSeparator) +
+           "\", atau * bila butir itu tidak diisi)";
+}
+
+std::string ScoreOutOfRangeMessage(int subject, int item, std::string_view piece) {
+    return WrongScorePlace(subject, item) + ": skor \"" + TruncateText(piece, 40) +
+           "\" di luar batas (yang boleh: antara " + RealToText(-MaxEssayScore) + " dan " +
+           RealToText(MaxEssayScore) + ")";
 }
 
 std::string ScoreAboveIdealMessage(int subject, int item) {
@@ -48,7 +66,8 @@ std::string ScoreAboveIdealMessage(int subject, int item) {
                                         std::size_t item) {
     const auto value = ParseReal(piece, decimalSeparator);
     if (!value) {
-        throw TaviroError(WrongScoreMessage(subject + 1, static_cast<int>(item) + 1));
+        throw TaviroError(
+            WrongScoreMessage(subject + 1, static_cast<int>(item) + 1, piece, decimalSeparator));
     }
     return *value;
 }
@@ -168,7 +187,7 @@ void TDataSkor::ScoreAll(TDataMentah& data, TAnalButirSoal& analyses, char decim
 
 void TDataSkor::ScoreMultipleChoice(const TDataMentah& data, int subjects) {
     if (data.Kunci.empty()) {
-        throw TaviroError(EmptyKeyMessage);
+        throw TaviroError(EmptyKeyProblem, FillFirstRowDirections);
     }
     JumButir = std::max(data.JumButir, 0);
     NoButir = data.NoButir;
@@ -232,7 +251,7 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
     MaxSkor.assign(items, 0.0);
     MinSkor.assign(items, 99999.0);
     if (data.Kunci.empty()) {
-        throw TaviroError(EmptyIdealMessage);
+        throw TaviroError(EmptyIdealProblem, FillFirstRowDirections);
     }
     const std::vector<std::string> idealTexts = SplitText(data.Kunci, ',');
     std::vector<double> ideal(items);
@@ -240,7 +259,7 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
         const auto value =
             k < idealTexts.size() ? ParseReal(idealTexts[k], decimalSeparator) : std::nullopt;
         if (!value || std::fabs(*value) > MaxEssayScore) {
-            throw TaviroError(WrongIdealMessage(static_cast<int>(k) + 1));
+            throw WrongIdealError(static_cast<int>(k) + 1);
         }
         ideal[k] = *value;
     }
@@ -302,7 +321,9 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
                                        decimalSeparator, i, k);
             }
             if (std::fabs(value) > MaxEssayScore) {
-                throw TaviroError(WrongScoreMessage(i + 1, static_cast<int>(k) + 1));
+                throw TaviroError(ScoreOutOfRangeMessage(
+                    i + 1, static_cast<int>(k) + 1,
+                    std::string_view(p, static_cast<std::size_t>(stop - p))));
             }
             if (value > most[k]) {
                 throw TaviroError(ScoreAboveIdealMessage(i + 1, static_cast<int>(k) + 1));
@@ -345,7 +366,8 @@ void TDataSkor::ComputeMeanSD() {
     const std::size_t n = Items.size();
     if (n == 0) {
         throw TaviroError("Tidak ada subyek yang bisa diskor: rata-rata dan simpangan baku tidak "
-                          "dapat dihitung. Tambahkan subyek di \"Edit Data Mentah\".");
+                          "dapat dihitung.",
+                          " Tambahkan subyek di \"Edit Data Mentah\".");
     }
     if (n == 1) {
         Rata2 = Items.front().SkorAkhir;

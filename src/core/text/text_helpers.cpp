@@ -2,6 +2,7 @@
 
 #include "core/text/number_text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -46,6 +47,23 @@ std::string TruncateText(std::string_view text, int maxLength) {
     }
     std::string result(text.substr(0, PrefixBytes(text, static_cast<std::size_t>(maxLength - 3))));
     result += "...";
+    return result;
+}
+
+std::string ShortPathText(std::string_view path, int maxLength) {
+    const std::size_t limit = static_cast<std::size_t>(std::max(maxLength, 9));
+    const std::size_t characters = CharacterCount(path);
+    if (characters <= limit) {
+        return std::string(path);
+    }
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t nameCharacters =
+        slash == std::string_view::npos ? characters : CharacterCount(path.substr(slash));
+    const std::size_t tail = std::min(nameCharacters, limit / 2);
+    const std::size_t head = limit - 3 - tail;
+    std::string result(path.substr(0, PrefixBytes(path, head)));
+    result += "...";
+    result += path.substr(PrefixBytes(path, characters - tail));
     return result;
 }
 

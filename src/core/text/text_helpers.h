@@ -14,6 +14,12 @@ int CenterOffset(int a, int b);
 // points), so a name with accented letters is cut between letters, never inside one.
 std::string TruncateText(std::string_view text, int maxLength);
 
+// A path as a message shows it: the path itself when it fits in maxLength characters (UTF-8 code
+// points), else its start, "..." and its end, the file name kept whole as far as half of
+// maxLength allows, so that the message still tells which file and where. maxLength is at least 9.
+inline constexpr int MaxPathTextLength = 200;
+std::string ShortPathText(std::string_view path, int maxLength = MaxPathTextLength);
+
 // Number of characters (UTF-8 code points) of a text.
 std::size_t CharacterCount(std::string_view text);
 

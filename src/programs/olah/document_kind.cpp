@@ -1,6 +1,7 @@
 #include "programs/olah/document_kind.h"
 
 #include "core/taviro_error.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,7 +28,7 @@ AnalyzerKind DocumentKind(const std::string& path, const std::string& kindOption
     if (extension == ".tur") {
         return AnalyzerKind::Uraian;
     }
-    throw TaviroError("Jenis dokumen berkas \"" + path +
+    throw TaviroError("Jenis dokumen berkas \"" + ShortPathText(path) +
                       "\" tidak dapat ditentukan dari akhiran namanya: pakai .tav atau .tur, atau "
                       "sebutkan dengan --kind pilihan-ganda atau --kind uraian.");
 }

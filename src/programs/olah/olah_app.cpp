@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "core/taviro_error.h"
+#include "core/text/text_helpers.h"
 #include "programs/olah/document_kind.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
@@ -51,6 +52,20 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
     return "Perintah tidak dapat dipahami (" + detail + ")." + help;
 }
 
+// Scoring and analysing a document that was read: an error names the file, as a read error does,
+// and leaves out the directions through the windows, which the command line does not have.
+template <typename Work> void ProcessDocument(const std::string& input, Work&& work) {
+    try {
+        work();
+    } catch (const TaviroError& error) {
+        std::string problem = error.Problem();
+        if (problem.empty() || problem.back() != '.') {
+            problem += '.';
+        }
+        throw TaviroError("Berkas \"" + ShortPathText(input) + "\" tidak dapat diolah: " + problem);
+    }
+}
+
 void Convert(const std::string& input, const std::string& output, const std::string& kind) {
     Session session(DocumentKind(input, kind));
     session.OpenDocument(input);
@@ -76,8 +91,12 @@ void Stats(const std::string& input, const std::string& kind, const std::string&
     Session session(DocumentKind(input, kind));
     session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
     session.OpenDocument(input);
+    nlohmann::ordered_json json;
+    ProcessDocument(input, [&] { json = ComputeStats(session); });
     // Compact: a district's document gives tens of megabytes, which indentation would double.
-    out << ComputeStats(session) << '\n';
+    // Names and labels are the document's bytes, which need not be UTF-8 (a file written under
+    // another code page); JSON must be, so any other byte is shown as U+FFFD.
+    out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 // Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
@@ -109,7 +128,7 @@ void Report(const std::string& input, const std::string& kind, const std::string
     session.OpenDocument(input);
     NoUserInterface ui;
     AnalyzerWindows windows(session, ui);
-    windows.BuildWholeReport();
+    ProcessDocument(input, [&] { windows.BuildWholeReport(); });
     for (const std::string& line : windows.Preview.MCetak) {
         out << line << '\n';
     }

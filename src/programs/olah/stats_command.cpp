@@ -48,7 +48,8 @@ Json AnalysisJson(TDataHitung& analysis, const AnalysisContext& context) {
     try {
         analysis.Compute(context);
     } catch (const TaviroError& error) {
-        return Json{{"error", error.what()}};
+        // No windows here to be directed through.
+        return Json{{"error", error.Problem()}};
     }
     return analysis.Json();
 }

@@ -231,7 +231,8 @@ TEST_F(Scoring, AFailedRescoringLeavesNoMixOfOldAndNewScores) {
     ASSERT_EQ(skor.Count(), 3);
     data.GetJawaban(1).Jwb = "2,x";
     data.IsNeedRecalc = true;
-    EXPECT_EQ(ErrorOf(), "Ada kesalahan di subyek dg nomor urut 2, butir ke-2");
+    EXPECT_EQ(ErrorOf(), "Ada kesalahan di subyek dg nomor urut 2, butir ke-2: \"x\" bukan bilangan"
+                         " (yang boleh: bilangan dengan pemisah desimal \".\", atau * bila butir itu tidak diisi)");
     EXPECT_EQ(skor.Count(), 0);
     EXPECT_TRUE(data.IsNeedRecalc);
 }
@@ -345,7 +346,9 @@ TEST_F(Scoring, EssayReadsScoresWithTheRegionalSeparator) {
     Score(',');
     EXPECT_EQ(skor.GetItem(0).SkorAkhir, 12);
     Fill(AnalyzerKind::Uraian, "10,5", 2, {{"2.5,5"}});
-    EXPECT_EQ(ErrorOf(','), "Ada kesalahan di subyek dg nomor urut 1, butir ke-1");
+    EXPECT_EQ(ErrorOf(','), "Ada kesalahan di subyek dg nomor urut 1, butir ke-1: \"2.5\" bukan "
+                            "bilangan (yang boleh: bilangan dengan pemisah desimal \",\", atau * "
+                            "bila butir itu tidak diisi)");
 }
 
 TEST_F(Scoring, EssayErrorsNameTheSubjectAndItemPositions) {
@@ -372,7 +375,10 @@ TEST_F(Scoring, EssayErrorsNameTheSubjectAndItemPositions) {
          "Ada skor ideal yang salah, pada butir ke-2, mohon perbaiki dulu.  Untuk mengisinya, "
          "pilih \"Kembali ke Menu Utama\" lalu pilih \"Edit Data Mentah\" selanjutnya lihat baris "
          "pertama "},
-        {"4,4,2", {{"1,1,1"}, {"3,,4"}}, "Ada kesalahan di subyek dg nomor urut 2, butir ke-2"},
+        {"4,4,2",
+         {{"1,1,1"}, {"3,,4"}},
+         "Ada kesalahan di subyek dg nomor urut 2, butir ke-2: isinya kosong"
+         " (yang boleh: bilangan dengan pemisah desimal \".\", atau * bila butir itu tidak diisi)"},
         {"4,4,2",
          {{"1,1,1"}, {"1,1,1"}, {"1,5,1"}},
          "Skor lebih besar daripada skor ideal pada subyek dg nomor urut 3, butir ke-2"},
@@ -451,10 +457,15 @@ TEST_F(Scoring, EssayReportsTheFirstFaultInRawOrder) {
         // Within a subject the pieces are judged in order, each fully before the next.
         {{{"1,5,x"}},
          "Skor lebih besar daripada skor ideal pada subyek dg nomor urut 1, butir ke-2"},
-        {{{"1,x,5"}}, "Ada kesalahan di subyek dg nomor urut 1, butir ke-2"},
+        {{{"1,x,5"}},
+         "Ada kesalahan di subyek dg nomor urut 1, butir ke-2: \"x\" bukan bilangan"
+         " (yang boleh: bilangan dengan pemisah desimal \".\", atau * bila butir itu tidak diisi)"},
         {{{"1,1,1"}, {"1,1,2000000"}, {"x"}},
-         "Ada kesalahan di subyek dg nomor urut 2, butir ke-3"},
-        {{{"1,1,1"}, {"-1000001"}}, "Ada kesalahan di subyek dg nomor urut 2, butir ke-1"},
+         "Ada kesalahan di subyek dg nomor urut 2, butir ke-3: skor \"2000000\""
+         " di luar batas (yang boleh: antara -1000000 dan 1000000)"},
+        {{{"1,1,1"}, {"-1000001"}},
+         "Ada kesalahan di subyek dg nomor urut 2, butir ke-1: skor \"-1000001\""
+         " di luar batas (yang boleh: antara -1000000 dan 1000000)"},
         // Pieces beyond the items are not judged.
         {{{"1,1,1,x"}, {"1,1,1,9"}, {"2.,.5,+1"}, {"1,4.25"}},
          "Skor lebih besar daripada skor ideal pada subyek dg nomor urut 4, butir ke-2"},
