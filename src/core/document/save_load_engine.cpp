@@ -54,24 +54,35 @@ void TSaveLoadEngine::Load() {
 }
 
 void TSaveLoadEngine::Save() {
+    Write(FileName, {});
+    for (TData* data : DataList) {
+        data->AfterSave();
+    }
+}
+
+void TSaveLoadEngine::WriteCopy(const std::string& path, const StandIns& standIns) {
+    Write(path, standIns);
+}
+
+void TSaveLoadEngine::Write(const std::string& path, const StandIns& standIns) {
     try {
-        AtomicFile file(FileName);
+        AtomicFile file(path);
         XmlWriter out([&file](std::string_view block) { file.Write(block); });
         out.Declaration();
         out.Open("TAVIRO", "file_version", CurrentFileVersion(Kind));
         for (TData* data : DataList) {
-            data->SaveToXML(out);
+            const auto standIn =
+                std::find_if(standIns.begin(), standIns.end(),
+                             [data](const auto& pair) { return pair.first == data; });
+            (standIn != standIns.end() ? *standIn->second : *data).SaveToXML(out);
         }
         out.Close("TAVIRO");
         out.Flush();
         file.Commit();
     } catch (const TaviroError& error) {
-        ThrowForFile(FileName, "tidak dapat disimpan", error.what());
+        ThrowForFile(path, "tidak dapat disimpan", error.what());
     } catch (const std::bad_alloc&) {
-        ThrowForFile(FileName, "tidak dapat disimpan", "memori tidak cukup");
-    }
-    for (TData* data : DataList) {
-        data->AfterSave();
+        ThrowForFile(path, "tidak dapat disimpan", "memori tidak cukup");
     }
 }
 

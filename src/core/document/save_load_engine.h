@@ -4,6 +4,7 @@
 #include "core/document/data.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace taviro {
@@ -34,6 +35,15 @@ public:
     // when it was written completely; on failure a TaviroError names the file and the problem and
     // any old file of that name is left as it was.
     void Save();
+
+    // Writes the registered objects, each stand-in taking the place of the object it names, into
+    // a document at path, the same way as Save; the open document, FileName and the objects' saved
+    // state stay as they were: this is a copy, not a save.
+    using StandIns = std::vector<std::pair<const TData*, TData*>>;
+    void WriteCopy(const std::string& path, const StandIns& standIns = {});
+
+private:
+    void Write(const std::string& path, const StandIns& standIns);
 };
 
 } // namespace taviro
