@@ -42,6 +42,9 @@ public:
     bool ShowImportNamesDialog(taviro::TFAmbilNamaSubyek&) override { return false; }
     bool ShowMergeDialog(taviro::TFGabungDuaFile&) override { return false; }
     void ShowEditBobotDialog(taviro::TFEditBobot&) override {}
+    RecoveryAnswer AskRecovery(const taviro::TFPemulihan&) override {
+        return RecoveryAnswer::Buang;
+    }
     void OpenUrl(const std::string&) override {}
 };
 

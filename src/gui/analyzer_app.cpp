@@ -11,13 +11,18 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
+
+#include <chrono>
 
 namespace taviro::gui {
 
-AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments)
+AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments,
+                         const Environment& environment)
     : session_(kind), windows_(session_, ui_), ui_(kind, session_.Global(), windows_.Preview),
       utama_(session_, ui_, windows_),
-      editor_(session_, ui_, windows_.Preview, utama_.FInfoJawaban) {
+      editor_(session_, ui_, windows_.Preview, utama_.FInfoJawaban),
+      safety_(session_, ui_, RecoveryFolder(environment)) {
     session_.Global().DecimalSeparator = SystemDecimalSeparator();
     main_ = std::make_unique<MainWindow>(utama_, std::move(arguments));
     ui_.Parent = main_.get();
@@ -34,6 +39,25 @@ AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments)
         editorWindow_->exec();
     }));
     RegisterResultWindows(*this);
+    for (DocumentEvents* events : {&utama_.Events, &editor_.Events}) {
+        for (Connection& connection : safety_.Watch(*events)) {
+            connections_.push_back(std::move(connection));
+        }
+    }
+    // The copy is taken from the grid, where the typing is until the editor closes.
+    safety_.FillRawData = [this](TDataMentah& data) { editor_.FillDataFromGrid(data); };
+    autosaveTimer_ = new QTimer(main_.get());
+    autosaveTimer_->setInterval(std::chrono::seconds(DocumentSafety::TickSeconds));
+    QObject::connect(autosaveTimer_, &QTimer::timeout, main_.get(), [this] { safety_.Tick(); });
+    autosaveTimer_->start();
+}
+
+void AnalyzerApp::OfferRecovery() {
+    if (safety_.OfferRecovery([this] { utama_.DocumentRecovered(); })) {
+        // The document named on the command line would replace the restored work unasked.
+        utama_.IsFirstShow = false;
+    }
+    main_->UpdateFromLogic();
 }
 
 // The connections end first, then the windows, the logic and the session.

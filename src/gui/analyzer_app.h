@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/analyzer_kind.h"
+#include "core/document/recovery_store.h"
 #include "core/session.h"
 #include "core/signal.h"
 #include "gui/qt_user_interface.h"
 #include "views/analyzer_windows.h"
+#include "views/document_safety.h"
 #include "views/edit_data_mentah.h"
 #include "views/konfirmasi.h"
 #include "views/utama.h"
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 namespace taviro::gui {
@@ -27,8 +30,10 @@ class NewFileDialog;
 class AnalyzerApp {
 public:
     // The arguments are the program's, without the program itself; they name the document that
-    // the main window opens when it is first shown. Nothing is shown yet.
-    explicit AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments = {});
+    // the main window opens when it is first shown. Nothing is shown yet. The environment names
+    // the folder of the recovery copies.
+    explicit AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments = {},
+                         const Environment& environment = SystemEnvironment());
     ~AnalyzerApp();
     AnalyzerApp(const AnalyzerApp&) = delete;
     AnalyzerApp& operator=(const AnalyzerApp&) = delete;
@@ -42,6 +47,10 @@ public:
     // The raw data editor's logic; it shares the new-file dialog with the main menu.
     TFEditDatamEntah& Editor() { return editor_; }
     TFKonfirmasi& Konfirmasi() { return konfirmasi_; }
+    // The recovery copies and the lock of the open document.
+    DocumentSafety& Safety() { return safety_; }
+    // Ticks every DocumentSafety::TickSeconds while the program runs.
+    QTimer& AutosaveTimer() { return *autosaveTimer_; }
     MainWindow& Main() { return *main_; }
     // The one new-file dialog, kept between showings.
     NewFileDialog& InfoJawabanDialog() { return *infoJawabanDialog_; }
@@ -52,6 +61,10 @@ public:
 
     // Shows the main window maximised over the screen's free area.
     void Show();
+    // Offers the recovery copies that programs of this kind left when they ended without
+    // saving; a restored one becomes the open document, which the windows then show, in place
+    // of the document named by the arguments. Called before Show.
+    void OfferRecovery();
 
     // The user's regional decimal separator; '.' when the region's is not a single-byte
     // character.
@@ -70,10 +83,12 @@ private:
     TFUtama utama_;
     TFEditDatamEntah editor_;
     TFKonfirmasi konfirmasi_;
+    DocumentSafety safety_;
     std::unique_ptr<MainWindow> main_;
     // Children of the main window.
     NewFileDialog* infoJawabanDialog_ = nullptr;
     EditorWindow* editorWindow_ = nullptr;
+    QTimer* autosaveTimer_ = nullptr;
     // The hooks into the objects above: last, so that they end first.
     std::vector<Connection> connections_;
 };

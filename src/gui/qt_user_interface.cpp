@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "gui/preview_dialog.h"
+#include "gui/recovery_dialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -116,6 +117,14 @@ void QtUserInterface::ShowEditBobotDialog(TFEditBobot& dialog) {
     if (EditBobotDialog.IsConnected()) {
         EditBobotDialog(dialog);
     }
+}
+
+UserInterface::RecoveryAnswer QtUserInterface::AskRecovery(const TFPemulihan& dialog) {
+    if (RecoveryDialog.IsConnected()) {
+        return RecoveryDialog(dialog);
+    }
+    gui::RecoveryDialog question(dialog, Parent);
+    return question.Ask();
 }
 
 void QtUserInterface::OpenUrl(const std::string& url) {

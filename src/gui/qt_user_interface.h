@@ -37,6 +37,7 @@ public:
     Hook<void(TFEditBobot&)> EditBobotDialog;
     Hook<SaveAnswer()> SaveFirstDialog;
     Hook<bool(const std::string&)> YesNoDialog;
+    Hook<RecoveryAnswer(const TFPemulihan&)> RecoveryDialog;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -52,6 +53,8 @@ public:
     bool ShowImportNamesDialog(TFAmbilNamaSubyek& dialog) override;
     bool ShowMergeDialog(TFGabungDuaFile& dialog) override;
     void ShowEditBobotDialog(TFEditBobot& dialog) override;
+    // Without a connected handler the recovery question is the program's own dialog.
+    RecoveryAnswer AskRecovery(const TFPemulihan& dialog) override;
     void OpenUrl(const std::string& url) override;
 
 private:

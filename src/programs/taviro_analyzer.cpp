@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         arguments.push_back(all[i].toStdString());
     }
     taviro::gui::AnalyzerApp app(kind, std::move(arguments));
+    app.OfferRecovery();
     app.Show();
     return QApplication::exec();
 }

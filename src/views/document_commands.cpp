@@ -8,7 +8,8 @@
 
 namespace taviro {
 
-bool SaveFirstIfChanged(Session& session, UserInterface& ui, const std::function<void()>& save) {
+bool SaveFirstIfChanged(Session& session, UserInterface& ui, DocumentEvents& events,
+                        const std::function<void()>& save) {
     if (!session.DataMentah().IsChanged) {
         return true;
     }
@@ -18,6 +19,7 @@ bool SaveFirstIfChanged(Session& session, UserInterface& ui, const std::function
         // A cancelled file dialog saved nothing: going on would throw the changes away.
         return !session.DataMentah().IsChanged;
     case UserInterface::SaveAnswer::No:
+        events.Discarded();
         return true;
     case UserInterface::SaveAnswer::Cancel:
         break;
@@ -25,8 +27,11 @@ bool SaveFirstIfChanged(Session& session, UserInterface& ui, const std::function
     return false;
 }
 
-bool SaveUnderItsName(Session& session, UserInterface& ui,
+bool SaveUnderItsName(Session& session, UserInterface& ui, DocumentEvents& events,
                       const std::function<void()>& beforeSave) {
+    if (events.MaySaveUnderItsName.IsConnected() && !events.MaySaveUnderItsName()) {
+        return false;
+    }
     std::string path = session.Global().FileName;
     if (FileNamePart(path) == UnnamedDocument(session.Kind())) {
         std::optional<std::string> chosen = ui.ChooseFileToSave(path);
@@ -39,6 +44,7 @@ bool SaveUnderItsName(Session& session, UserInterface& ui,
         beforeSave();
     }
     session.SaveDocument(path);
+    events.Saved();
     return true;
 }
 

@@ -253,7 +253,10 @@ std::string TFEditDatamEntah::GridRowToString(int row, int firstCol) const {
 }
 
 void TFEditDatamEntah::SaveGridToData() {
-    TDataMentah& data = session_.DataMentah();
+    FillDataFromGrid(session_.DataMentah());
+}
+
+void TFEditDatamEntah::FillDataFromGrid(TDataMentah& data) const {
     data.Clear();
     data.Kunci = GridRowToString(KeyRow, FirstItemCol);
     data.Jawaban.reserve(static_cast<std::size_t>(std::max(data.JumSubyek, 0)));
@@ -293,6 +296,11 @@ void TFEditDatamEntah::MarkChanged() {
     TDataMentah& data = session_.DataMentah();
     data.IsChanged = true;
     data.IsNeedRecalc = true;
+}
+
+void TFEditDatamEntah::MarkEdited() {
+    MarkChanged();
+    Events.Edited();
 }
 
 void TFEditDatamEntah::PlaceCursor(int col, int row) {
@@ -402,7 +410,7 @@ void TFEditDatamEntah::SetCellText(GridCell cell, std::string_view text) {
     SG.SetCell(cell.Row, cell.Col, text);
     // Any change of a cell is a change of the document, also one made without typing a character
     // (Delete, pasting into a name).
-    MarkChanged();
+    MarkEdited();
 }
 
 void TFEditDatamEntah::SGKeyUp() {
@@ -537,7 +545,7 @@ void TFEditDatamEntah::AddSubjectRow() {
     SG.SetCell(row, 0, number);
     SG.SetCell(row, NumberCol, number);
     current_.Row = row;
-    MarkChanged();
+    MarkEdited();
 }
 
 void TFEditDatamEntah::SBSisipSubyekClick() {
@@ -568,7 +576,7 @@ void TFEditDatamEntah::DeleteSubjectRows(int n, int count) {
     data.JumSubyek -= count;
     LJumSubyek = IntToText(data.JumSubyek);
     PlaceCursor(current_.Col, current_.Row);
-    MarkChanged();
+    MarkEdited();
 }
 
 void TFEditDatamEntah::DeleteSubjectRow(int n) {
@@ -631,7 +639,7 @@ void TFEditDatamEntah::SBHapusButirClick() {
     --data.JumButir;
     LJumButir = IntToText(data.JumButir);
     PlaceCursor(current_.Col, current_.Row);
-    MarkChanged();
+    MarkEdited();
 }
 
 void TFEditDatamEntah::SBHapusBanyakSubyekClick() {
@@ -693,7 +701,7 @@ void TFEditDatamEntah::SBAmbilNamaSubyekClick() {
             SG.SetCell(i + FirstSubjectRow, NameCol, nameOf(i));
         }
     }
-    MarkChanged();
+    MarkEdited();
 }
 
 std::string TFEditDatamEntah::KeyAsGridRow(const std::string& kunci) const {
@@ -743,7 +751,7 @@ void TFEditDatamEntah::SBTambahDataClick() {
         }
         WriteStringToRow(SG, subject->Jwb, FirstItemCol, row, Kind());
     }
-    MarkChanged();
+    MarkEdited();
 }
 
 void TFEditDatamEntah::PrintReport(bool clearFirst) {
@@ -771,7 +779,7 @@ void TFEditDatamEntah::Cetak() {
 }
 
 bool TFEditDatamEntah::SaveFirstIfChanged() {
-    return taviro::SaveFirstIfChanged(session_, ui_, [this] { SBSimpanClick(); });
+    return taviro::SaveFirstIfChanged(session_, ui_, Events, [this] { SBSimpanClick(); });
 }
 
 void TFEditDatamEntah::SBBuatFileClick() {
@@ -782,12 +790,13 @@ void TFEditDatamEntah::SBBuatFileClick() {
         return;
     }
     session_.NewDocument(infoJawaban_.JumSubyek, infoJawaban_.JumButir, infoJawaban_.JumPilihan);
+    Events.Replaced();
     SetUpGrid();
     UpdateCaption();
 }
 
 void TFEditDatamEntah::SBSimpanClick() {
-    if (SaveUnderItsName(session_, ui_, [this] { SaveGridToData(); })) {
+    if (SaveUnderItsName(session_, ui_, Events, [this] { SaveGridToData(); })) {
         UpdateCaption();
     }
 }
@@ -797,9 +806,14 @@ void TFEditDatamEntah::SBBacaClick() {
         return;
     }
     if (const auto path = ui_.ChooseFileToOpen()) {
+        if (Events.MayOpen.IsConnected() && !Events.MayOpen(*path)) {
+            UpdateCaption();
+            return;
+        }
         // Marks every analysis stale once the document is read.
         session_.OpenDocument(*path);
         LoadGridFromData();
+        Events.Replaced();
     }
     UpdateCaption();
 }

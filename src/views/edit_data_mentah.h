@@ -2,6 +2,7 @@
 
 #include "core/analyzer_kind.h"
 #include "core/report/text_grid.h"
+#include "views/document_commands.h"
 #include "views/editor_dialogs.h"
 #include "views/grid_window.h"
 
@@ -12,6 +13,7 @@
 namespace taviro {
 
 class Session;
+class TDataMentah;
 class TFInfoJawaban;
 class TFMemoCetak;
 class UserInterface;
@@ -83,6 +85,8 @@ public:
     std::string LJumPilihanJwb;
     // An answer character was just accepted: the cursor moves on when the key is released.
     bool AdvancePending = false;
+    // What the editor's commands and edits do to the open document.
+    DocumentEvents Events;
 
     // The dialogs of the range deletion, the name import and the merge, kept between showings.
     TFHapusBanyakSubyek FHapusBanyakSubyek;
@@ -115,6 +119,8 @@ public:
     // The raw data rebuilt from the grid: key, subjects, item numbers. The counts and IsChanged
     // stay; the data is marked for rescoring.
     void SaveGridToData();
+    // The same into another raw data object, which keeps its counts and IsChanged.
+    void FillDataFromGrid(TDataMentah& data) const;
     // The row's cells from firstCol on as the raw data keeps them: multiple choice one character
     // per cell, essay the cells joined by ','; "#" for an empty cell; "" when every cell is empty.
     std::string GridRowToString(int row, int firstCol) const;
@@ -219,6 +225,8 @@ private:
     void NumberItemColumns();
     void ShowCounts();
     void MarkChanged();
+    // A change of the grid's content: one edit of the document.
+    void MarkEdited();
     void PlaceCursor(int col, int row);
     // Enter and an accepted answer: the next column, or from the last column the name column of
     // the next row (the same row when it is the last).

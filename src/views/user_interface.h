@@ -12,6 +12,7 @@ class TFHapusBanyakSubyek;
 class TFAmbilNamaSubyek;
 class TFGabungDuaFile;
 class TFEditBobot;
+class TFPemulihan;
 
 // The one way in which window logic reaches the user. The GUI implements it with Qt; tests
 // implement it with a scripted fake.
@@ -48,6 +49,10 @@ public:
     virtual bool ShowMergeDialog(TFGabungDuaFile& dialog) = 0;
     // The weight dialog; the logic itself tells whether it was cancelled.
     virtual void ShowEditBobotDialog(TFEditBobot& dialog) = 0;
+
+    // The recovery question for one recovery copy: "Pulihkan" restores it, "Buang" removes it.
+    enum class RecoveryAnswer { Pulihkan, Buang };
+    virtual RecoveryAnswer AskRecovery(const TFPemulihan& dialog) = 0;
 
     // Opens a web address or a mail link with the desktop's default handler.
     virtual void OpenUrl(const std::string& url) = 0;

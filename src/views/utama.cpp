@@ -209,7 +209,7 @@ void TFUtama::UpdateMenu() {
 }
 
 bool TFUtama::SaveConfirmation() {
-    return SaveFirstIfChanged(session_, ui_, [this] { SaveDocument(); });
+    return SaveFirstIfChanged(session_, ui_, Events, [this] { SaveDocument(); });
 }
 
 void TFUtama::BuatFileBaru() {
@@ -219,6 +219,7 @@ void TFUtama::BuatFileBaru() {
         }
         session_.NewDocument(FInfoJawaban.JumSubyek, FInfoJawaban.JumButir,
                              FInfoJawaban.JumPilihan);
+        Events.Replaced();
         OnSetUpGrid();
         SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
         SetColumnEnabled(MenuColumn::Penyekoran, true);
@@ -242,12 +243,17 @@ void TFUtama::BacaFile() {
 
 void TFUtama::OpenDocument(const std::string& path) {
     // A document that fails to load leaves the previous one open, with its name and its links.
+    if (Events.MayOpen.IsConnected() && !Events.MayOpen(path)) {
+        return;
+    }
     if (!Guard([&] { session_.OpenDocument(path); })) {
         return;
     }
     LNamaFile = session_.Global().FileName;
     // The new document is open whatever follows, so the file links follow it too.
     SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
+    // Before the editor is shown, in which the new document's editing begins.
+    Events.Replaced();
     Guard([this] {
         OnLoadGridFromData();
         session_.DataMentah().IsChanged = false;
@@ -259,7 +265,7 @@ void TFUtama::OpenDocument(const std::string& path) {
 }
 
 void TFUtama::SaveDocument() {
-    if (SaveUnderItsName(session_, ui_)) {
+    if (SaveUnderItsName(session_, ui_, Events)) {
         LNamaFile = session_.Global().FileName;
     }
 }
@@ -275,8 +281,21 @@ void TFUtama::SimpanDgNamaLain() {
             return;
         }
         session_.SaveDocument(*chosen);
+        Events.Saved();
         LNamaFile = session_.Global().FileName;
     });
+}
+
+void TFUtama::DocumentRecovered() {
+    LNamaFile = session_.Global().FileName;
+    SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
+    Guard([this] {
+        OnLoadGridFromData();
+        windows_.DocumentOpened();
+        session_.AnalButirSoal().MarkAllForRecalc(true);
+    });
+    session_.DataMentah().IsChanged = true;
+    UpdateMenu();
 }
 
 void TFUtama::EditDataMentah() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/signal.h"
+#include "views/document_commands.h"
 #include "views/info_jawaban.h"
 #include "views/konfirmasi.h"
 #include "views/user_interface.h"
@@ -75,6 +76,8 @@ public:
     Signal<> OnLoadGridFromData;
     // Connected by the program to closing the main window, which asks FormCloseQuery first.
     Signal<> OnClose;
+    // What the menu's commands do to the open document.
+    DocumentEvents Events;
 
     // This analyzer's links, column by column, in the order in which they are drawn.
     std::vector<MenuLinkInfo> Links() const;
@@ -94,6 +97,9 @@ public:
     // Opens the document; one that fails to load shows its message and leaves the previous
     // document open.
     void OpenDocument(const std::string& path);
+    // The session's document was restored from a recovery copy: the menu, the editor's grid and
+    // the windows follow it as after opening, and it stays marked changed.
+    void DocumentRecovered();
     void Simpan();
     void SimpanDgNamaLain();
     void EditDataMentah();

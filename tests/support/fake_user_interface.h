@@ -2,6 +2,7 @@
 
 #include "views/edit_bobot.h"
 #include "views/editor_dialogs.h"
+#include "views/pemulihan.h"
 #include "views/user_interface.h"
 
 #include <deque>
@@ -103,6 +104,15 @@ public:
         }
         dialog.BatalClick();
         (void)dialog.FormClose();
+    }
+
+    // The recovery question: every dialog asked, answered in order; "Buang" when the list runs
+    // out.
+    std::vector<std::string> RecoveryDocuments;
+    std::deque<RecoveryAnswer> RecoveryAnswers;
+    RecoveryAnswer AskRecovery(const TFPemulihan& dialog) override {
+        RecoveryDocuments.push_back(dialog.Copy().DocumentPath);
+        return Next(RecoveryAnswers, RecoveryAnswer::Buang);
     }
 
     std::vector<std::string> UrlsOpened;

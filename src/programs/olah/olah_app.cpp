@@ -118,6 +118,7 @@ public:
     bool ShowImportNamesDialog(TFAmbilNamaSubyek&) override { return false; }
     bool ShowMergeDialog(TFGabungDuaFile&) override { return false; }
     void ShowEditBobotDialog(TFEditBobot&) override {}
+    RecoveryAnswer AskRecovery(const TFPemulihan&) override { return RecoveryAnswer::Buang; }
     void OpenUrl(const std::string&) override {}
 };
 
