@@ -6,7 +6,6 @@
 #include "views/pemulihan.h"
 #include "views/user_interface.h"
 
-#include <chrono>
 #include <utility>
 
 namespace taviro {
@@ -18,10 +17,7 @@ DocumentSafety::DocumentSafety(Session& session, UserInterface& ui, std::string 
         store_.emplace(std::move(recoveryFolder), self_);
     }
     // One copy per program at a time: one document is open at a time.
-    const auto started = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-    copyId_ = std::to_string(self_.Pid) + "-" + std::to_string(started);
+    copyId_ = store_ ? store_->NewId() : std::string();
 }
 
 std::vector<Connection> DocumentSafety::Watch(DocumentEvents& events) {
@@ -70,6 +66,7 @@ bool DocumentSafety::OfferRecovery(const std::function<void()>& restored) {
     if (!store_) {
         return false;
     }
+    store_->RemoveLeftovers();
     for (const RecoveryCopy& copy : store_->Orphans(session_.Kind())) {
         const TFPemulihan dialog(copy);
         if (ui_.AskRecovery(dialog) == UserInterface::RecoveryAnswer::Buang) {

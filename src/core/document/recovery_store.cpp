@@ -88,6 +88,52 @@ std::string RecoveryStore::DescriptionPath(const std::string& id) const {
     return (std::filesystem::path(folder_) / (id + std::string(DescriptionExtension))).string();
 }
 
+namespace {
+
+std::string IdHost(std::string host) {
+    for (char& c : host) {
+        if (c == '.' || c == '/') {
+            c = '_';
+        }
+    }
+    return host;
+}
+
+} // namespace
+
+std::string RecoveryStore::NewId() const {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    return IdHost(self_.Host) + "-" + std::to_string(self_.Pid) + "-" + std::to_string(now);
+}
+
+void RecoveryStore::RemoveLeftovers() const {
+    const std::string host = IdHost(self_.Host) + "-";
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        // "." + host + "-" + pid + "-" + milliseconds + "." ...
+        if (!name.starts_with("." + host)) {
+            continue;
+        }
+        const std::string rest = name.substr(1 + host.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 ||
+            rest.find_first_not_of("0123456789") != dash) {
+            continue;
+        }
+        const long pid = std::stol(rest.substr(0, dash));
+        if (pid != self_.Pid && !ProcessIsAlive(pid)) {
+            leftovers.push_back(entry.path());
+        }
+    }
+    for (const auto& path : leftovers) {
+        std::filesystem::remove(path, error);
+    }
+}
+
 RecoveryCopy RecoveryStore::Write(Session& session, const std::string& id,
                                   const TDataMentah* rawData) {
     std::error_code error;

@@ -47,6 +47,10 @@ public:
 
     const std::string& Folder() const { return folder_; }
 
+    // An id for this program's copies: "<host>-<pid>-<milliseconds>", without dots, so that the
+    // temporary files of its writing ("." + id + "...") tell their writer.
+    std::string NewId() const;
+
     // Writes the session's document, with rawData in place of the open raw data when given, as
     // the copy of that id. The open document, its name and its changed mark stay as they are.
     RecoveryCopy Write(Session& session, const std::string& id,
@@ -61,6 +65,9 @@ public:
     void Restore(Session& session, const RecoveryCopy& copy) const;
     // Removes the copy of that id; nothing when there is none.
     void Remove(const std::string& id) const;
+    // Removes the half-written temporary files that programs of this computer left when they
+    // were killed in the middle of writing a copy.
+    void RemoveLeftovers() const;
 
 private:
     std::string CopyPath(const std::string& id, AnalyzerKind kind) const;

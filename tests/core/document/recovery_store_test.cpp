@@ -193,6 +193,28 @@ TEST_F(RecoveryStoreTest, AFailedWriteLeavesNoPartialFileAndKeepsTheOldCopy) {
     EXPECT_EQ(store.List(AnalyzerKind::PilihanGanda).size(), 1U);
 }
 
+TEST_F(RecoveryStoreTest, LeftoversOfKilledWritersOfThisComputerAreRemoved) {
+    const std::string id = store.NewId();
+    EXPECT_EQ(id.find('.'), std::string::npos);
+    EXPECT_NE(id.find("-" + std::to_string(ended.Pid) + "-"), std::string::npos);
+    store.Write(session, id);
+    const std::string host = ProcessIdentity::Current().Host;
+    const RecoveryStore live(folder, {host, static_cast<long>(getppid())});
+    const RecoveryStore otherHost(folder, {host + "x", ended.Pid});
+    const std::string killed = "." + id + ".tav.AbC123";
+    const std::string running = "." + live.NewId() + ".tav.AbC123";
+    const std::string elsewhere = "." + otherHost.NewId() + ".pemulihan.AbC123";
+    for (const std::string& name : {killed, running, elsewhere}) {
+        test::WriteFile(fs::path(folder) / name, "<?xml");
+    }
+
+    RecoveryStore(folder).RemoveLeftovers();
+    EXPECT_FALSE(fs::exists(fs::path(folder) / killed));
+    EXPECT_TRUE(fs::exists(fs::path(folder) / running));
+    EXPECT_TRUE(fs::exists(fs::path(folder) / elsewhere));
+    EXPECT_EQ(store.List(AnalyzerKind::PilihanGanda).size(), 1U);
+}
+
 TEST_F(RecoveryStoreTest, ACopyWithoutItsDescriptionIsNotListed) {
     store.Write(session, "satu");
     fs::remove(fs::path(folder) / "satu.pemulihan");
