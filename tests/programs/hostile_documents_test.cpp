@@ -42,6 +42,7 @@ struct Document {
     std::string Kunci = "abd";
     std::string JumSubyek = "3";
     std::string JumButir = "3";
+    std::string JumPilihan = "4";
     std::string NoButir = "<NOBTR>1</NOBTR><NOBTR>2</NOBTR><NOBTR>3</NOBTR>";
     std::vector<std::pair<std::string, std::string>> Subjects = {
         {"Ani", "abd"}, {"Budi", "abc"}, {"Citra", "a*c"}};
@@ -52,7 +53,8 @@ struct Document {
         std::string text = "<?xml version=\"1.0\"?>\n<TAVIRO file_version=\"" + Version +
                            "\">\n<Data_Mentah><Kunci>" + Kunci + "</Kunci><JumSubyek>" + JumSubyek +
                            "</JumSubyek><JumButir>" + JumButir +
-                           "</JumButir><JumPilihan>4</JumPilihan><IsNeedRecalc>-1</IsNeedRecalc>"
+                           "</JumButir><JumPilihan>" + JumPilihan +
+                           "</JumPilihan><IsNeedRecalc>-1</IsNeedRecalc>"
                            "<NoButir>" +
                            NoButir + "</NoButir><Jawaban><JumItem>" +
                            std::to_string(Subjects.size()) + "</JumItem>";
@@ -127,6 +129,30 @@ const std::string Unreadable = "\" tidak dapat dibaca: ";
 const std::string Unprocessable = "\" tidak dapat diolah: ";
 
 const Case Cases[] = {
+    // A report goes on past a part that cannot be computed, shows its problem in its place and
+    // says so on standard error and in the exit status.
+    {"ReportWithTooManyOptions",
+     Written("opsi.tav", With([](Document& d) { d.JumPilihan = "27"; })),
+     "report",
+     3,
+     {"bagian ini tidak dapat dihitung: KUALITAS PENGECOH"},
+     {"KUALITAS PENGECOH\n=================\n\n", "REKAP ANALISIS BUTIR\n", "DAYA PEMBEDA\n"}},
+    {"ReportWithNoOptions",
+     Written("tanpa-opsi.tav", With([](Document& d) { d.JumPilihan = "0"; })),
+     "report",
+     3,
+     {"KUALITAS PENGECOH"},
+     {"KUALITAS PENGECOH\n=================\n\n", "REKAP ANALISIS BUTIR\n"}},
+    {"ReportOfASingleSubject",
+     Written("satu.tav", With([](Document& d) {
+                 d.Subjects.resize(1);
+                 d.JumSubyek = "1";
+             })),
+     "report",
+     3,
+     {"DAYA PEMBEDA"},
+     {"DAYA PEMBEDA\n============\n\nMaaf, daya pembeda tidak bisa dihitung",
+      "RELIABILITAS TES\n", "TINGKAT KESUKARAN\n"}},
     // Names, keys and labels that are not UTF-8 are shown with replacement characters.
     {"Latin1NameFromAnotherCodePage",
      Written("latin1.tav", With([](Document& d) { d.Subjects[0].first = "J\xE4ger"; })),
@@ -333,7 +359,8 @@ TEST_P(HostileDocument, IsHandledWithAClearOutcome) {
         // One sentence that starts with the file and never echoes a path of any length whole.
         EXPECT_EQ(outcome.Err.rfind("Berkas \"", 0), 0u) << outcome.Err;
         EXPECT_LT(outcome.Err.size(), 500u);
-        EXPECT_EQ(outcome.Out, "");
+        // Only a report whose parts partly failed is printed.
+        EXPECT_EQ(outcome.Out.empty(), c.Status != 3);
     } else {
         EXPECT_EQ(outcome.Err, "");
     }

@@ -52,6 +52,12 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
     return "Perintah tidak dapat dipahami (" + detail + ")." + help;
 }
 
+// The report was printed, but some of its parts could not be computed.
+class PartlyAnalysed : public TaviroError {
+public:
+    using TaviroError::TaviroError;
+};
+
 // Scoring and analysing a document that was read: an error names the file, as a read error does,
 // and leaves out the directions through the windows, which the command line does not have.
 template <typename Work> void ProcessDocument(const std::string& input, Work&& work) {
@@ -121,6 +127,8 @@ public:
     void OpenUrl(const std::string&) override {}
 };
 
+// An analysis that cannot be computed shows its problem in its place and the others follow; the
+// failure is then told on standard error and by the exit status.
 void Report(const std::string& input, const std::string& kind, const std::string& separator,
             std::ostream& out) {
     Session session(DocumentKind(input, kind));
@@ -128,9 +136,19 @@ void Report(const std::string& input, const std::string& kind, const std::string
     session.OpenDocument(input);
     NoUserInterface ui;
     AnalyzerWindows windows(session, ui);
-    ProcessDocument(input, [&] { windows.BuildWholeReport(); });
+    std::vector<std::string> failed;
+    ProcessDocument(input, [&] { failed = windows.BuildWholeReportKeepingOn(); });
     for (const std::string& line : windows.Preview.MCetak) {
         out << line << '\n';
+    }
+    if (!failed.empty()) {
+        std::string parts;
+        for (const std::string& heading : failed) {
+            parts += (parts.empty() ? "" : ", ") + heading;
+        }
+        throw PartlyAnalysed("Berkas \"" + ShortPathText(input) +
+                             "\" dilaporkan, tetapi bagian ini tidak dapat dihitung: " + parts +
+                             " (pesannya ada di tempat bagian itu dalam laporan).");
     }
 }
 
@@ -206,6 +224,9 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
     try {
         command();
+    } catch (const PartlyAnalysed& error) {
+        err << error.what() << '\n';
+        return 3;
     } catch (const TaviroError& error) {
         err << error.what() << '\n';
         return 1;
