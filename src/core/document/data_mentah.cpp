@@ -1,5 +1,6 @@
 #include "core/document/data_mentah.h"
 
+#include "core/document/file_version.h"
 #include "core/document/xml_fields.h"
 #include "core/text/number_text.h"
 
@@ -35,10 +36,6 @@ int TDataMentah::AddJawaban(TJawaban jawaban) {
     return JawabanCount() - 1;
 }
 
-bool TDataMentah::ReadsLabels(const std::string& fileVersion) const {
-    return Kind == AnalyzerKind::Uraian || fileVersion == "4.0.2";
-}
-
 void TDataMentah::SaveToXML(XmlWriter& out) {
     out.Open("Data_Mentah");
     out.Element("Kunci", Kunci);
@@ -72,11 +69,11 @@ void TDataMentah::LoadFromXML(pugi::xml_node root, const std::string& fileVersio
     Kunci = ReadTextChild(data, "Kunci");
     JumSubyek = ReadCountChild(data, "JumSubyek");
     JumButir = ReadCountChild(data, "JumButir",
-                              ReadsLabels(fileVersion) ? -1 : MaxUnlabelledItems);
+                              CarriesLabels(Kind, fileVersion) ? -1 : MaxUnlabelledItems);
     JumPilihan = ReadIntChild(data, "JumPilihan");
     IsNeedRecalc = ReadBoolChild(data, "IsNeedRecalc");
 
-    if (ReadsLabels(fileVersion) && JumButir != 0) {
+    if (CarriesLabels(Kind, fileVersion) && JumButir != 0) {
         const pugi::xml_node noButir = data.child("NoButir");
         for (const pugi::xml_node label :
              RepeatedElements(noButir, "NOBTR", JumButir, data.child("JumButir"))) {
@@ -90,7 +87,7 @@ void TDataMentah::LoadFromXML(pugi::xml_node root, const std::string& fileVersio
         RepeatedElements(jawaban, "Subyek", count, jawaban.child("JumItem"));
     Jawaban.resize(subjects.size());
     for (std::size_t i = 0; i < subjects.size(); ++i) {
-        Jawaban[i].LoadFromXML(subjects[i], ReadsLabels(fileVersion));
+        Jawaban[i].LoadFromXML(subjects[i], CarriesLabels(Kind, fileVersion));
     }
     IsChanged = false;
 }

@@ -62,11 +62,6 @@ public:
     void TakeLoaded(TData& loaded) override;
     // The document is saved: nothing is unsaved any more.
     void AfterSave() override { IsChanged = false; }
-
-private:
-    // Multiple choice documents carry item labels and subject numbers from version 4.0.2 on;
-    // essay documents always do.
-    bool ReadsLabels(const std::string& fileVersion) const;
 };
 
 } // namespace taviro
