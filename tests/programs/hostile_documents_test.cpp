@@ -2,6 +2,7 @@
 // with memory, or be accepted when it is not well-formed XML, and every refusal says in Indonesian
 // which file and what is wrong.
 #include "programs/olah/olah_app.h"
+#include "support/olah_runner.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-Outcome RunCommand(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "taviro-olah");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(argument.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunOlah(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCommand;
 
 // A multiple-choice document of three subjects, put together from its parts; the scores are stale,
 // so every command scores it anew.

@@ -1,4 +1,5 @@
 #include "programs/olah/olah_app.h"
+#include "support/olah_runner.h"
 #include "support/test_files.h"
 
 #include <gmock/gmock.h>
@@ -11,23 +12,8 @@ namespace {
 
 using testing::HasSubstr;
 
-struct Outcome {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-Outcome RunCommand(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "taviro-olah");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(argument.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunOlah(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCommand;
 
 const std::string Fixtures = test::FixturesDir().string();
 

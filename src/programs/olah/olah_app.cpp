@@ -6,6 +6,7 @@
 #include "programs/olah/document_kind.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
+#include "views/silent_user_interface.h"
 
 #include <CLI/CLI.hpp>
 
@@ -105,28 +106,6 @@ void Stats(const std::string& input, const std::string& kind, const std::string&
     out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
-// Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
-class NoUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    void Beep() override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    SaveAnswer AskSaveFirst() override { return SaveAnswer::Cancel; }
-    std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
-    std::optional<std::string> ChooseFileToSave(const std::string&) override {
-        return std::nullopt;
-    }
-    void ShowPreview() override {}
-    void ShowWindow(Window) override {}
-    bool ShowNewFileDialog(TFInfoJawaban&) override { return false; }
-    bool ShowDeleteRangeDialog(TFHapusBanyakSubyek&) override { return false; }
-    bool ShowImportNamesDialog(TFAmbilNamaSubyek&) override { return false; }
-    bool ShowMergeDialog(TFGabungDuaFile&) override { return false; }
-    void ShowEditBobotDialog(TFEditBobot&) override {}
-    void OpenUrl(const std::string&) override {}
-};
-
 // An analysis that cannot be computed shows its problem in its place and the others follow; the
 // failure is then told on standard error and by the exit status.
 void Report(const std::string& input, const std::string& kind, const std::string& separator,
@@ -134,7 +113,8 @@ void Report(const std::string& input, const std::string& kind, const std::string
     Session session(DocumentKind(input, kind));
     session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
     session.OpenDocument(input);
-    NoUserInterface ui;
+    // Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
+    SilentUserInterface ui;
     AnalyzerWindows windows(session, ui);
     std::vector<std::string> failed;
     ProcessDocument(input, [&] { failed = windows.BuildWholeReportKeepingOn(); });
