@@ -1,4 +1,5 @@
 #include "programs/olah/olah_app.h"
+#include "support/olah_runner.h"
 #include "support/test_files.h"
 
 #include <gmock/gmock.h>
@@ -20,15 +21,9 @@ struct Outcome {
 };
 
 Outcome Stats(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"taviro-olah", "stats"});
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(argument.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunOlah(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str().empty() ? Json() : Json::parse(out.str()), err.str()};
+    arguments.insert(arguments.begin(), "stats");
+    const test::Outcome outcome = test::RunCommand(std::move(arguments));
+    return {outcome.Status, outcome.Out.empty() ? Json() : Json::parse(outcome.Out), outcome.Err};
 }
 
 std::vector<double> Column(const Json& items, const char* field) {
