@@ -13,7 +13,6 @@
 
 namespace {
 
-
 struct Editor {
     Editor() : session(taviro::AnalyzerKind::PilihanGanda), editor(session, quiet, preview) {
         session.Global().FileVersion = "4.0.2";

@@ -22,7 +22,6 @@ namespace {
 using taviro::AnalyzerKind;
 using taviro::Window;
 
-
 // One analyzer's windows over a generated document that has been scored.
 struct Analyzer {
     Analyzer(AnalyzerKind kind, int subjects, int items)

@@ -38,8 +38,8 @@ struct Document {
     std::string Text() const {
         std::string text = "<?xml version=\"1.0\"?>\n<TAVIRO file_version=\"" + Version +
                            "\">\n<Data_Mentah><Kunci>" + Kunci + "</Kunci><JumSubyek>" + JumSubyek +
-                           "</JumSubyek><JumButir>" + JumButir +
-                           "</JumButir><JumPilihan>" + JumPilihan +
+                           "</JumSubyek><JumButir>" + JumButir + "</JumButir><JumPilihan>" +
+                           JumPilihan +
                            "</JumPilihan><IsNeedRecalc>-1</IsNeedRecalc>"
                            "<NoButir>" +
                            NoButir + "</NoButir><Jawaban><JumItem>" +
@@ -137,8 +137,8 @@ const Case Cases[] = {
      "report",
      3,
      {"DAYA PEMBEDA"},
-     {"DAYA PEMBEDA\n============\n\nMaaf, daya pembeda tidak bisa dihitung",
-      "RELIABILITAS TES\n", "TINGKAT KESUKARAN\n"}},
+     {"DAYA PEMBEDA\n============\n\nMaaf, daya pembeda tidak bisa dihitung", "RELIABILITAS TES\n",
+      "TINGKAT KESUKARAN\n"}},
     // Names, keys and labels that are not UTF-8 are shown with replacement characters.
     {"Latin1NameFromAnotherCodePage",
      Written("latin1.tav", With([](Document& d) { d.Subjects[0].first = "J\xE4ger"; })),

@@ -1,6 +1,6 @@
 #include "core/session.h"
-#include "support/fake_user_interface.h"
 #include "support/analyzer_kinds.h"
+#include "support/fake_user_interface.h"
 #include "views/analyzer_windows.h"
 
 #include <gtest/gtest.h>

@@ -24,7 +24,9 @@ void TJawaban::LoadFromXML(pugi::xml_node subyek, bool readNoSubyek) {
     }
 }
 
-TDataMentah::TDataMentah(AnalyzerKind kind) : Kind(kind) { Clear(); }
+TDataMentah::TDataMentah(AnalyzerKind kind) : Kind(kind) {
+    Clear();
+}
 
 void TDataMentah::Clear() {
     Jawaban.clear();

@@ -137,6 +137,8 @@ std::unique_ptr<TData> TDataSkor::CreateForLoad() const {
     return fresh;
 }
 
-void TDataSkor::TakeLoaded(TData& loaded) { *this = std::move(static_cast<TDataSkor&>(loaded)); }
+void TDataSkor::TakeLoaded(TData& loaded) {
+    *this = std::move(static_cast<TDataSkor&>(loaded));
+}
 
 } // namespace taviro
