@@ -5,28 +5,13 @@
 #include "core/session.h"
 #include "views/edit_data_mentah.h"
 #include "views/memo_cetak.h"
-#include "views/user_interface.h"
+#include "views/silent_user_interface.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace {
-
-// Asks nothing and shows nothing.
-class QuietUserInterface : public taviro::UserInterface {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    void Beep() override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    SaveAnswer AskSaveFirst() override { return SaveAnswer::Cancel; }
-    std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
-    std::optional<std::string> ChooseFileToSave(const std::string&) override {
-        return std::nullopt;
-    }
-    void ShowPreview() override {}
-};
 
 struct Editor {
     Editor() : session(taviro::AnalyzerKind::PilihanGanda), editor(session, quiet, preview) {
@@ -50,7 +35,7 @@ struct Editor {
     }
 
     taviro::Session session;
-    QuietUserInterface quiet;
+    taviro::SilentUserInterface quiet;
     taviro::TFMemoCetak preview;
     taviro::TFEditDatamEntah editor;
 };

@@ -8,6 +8,7 @@
 #include "gui/result_window.h"
 #include "gui/result_windows.h"
 #include "views/analyzer_windows.h"
+#include "views/silent_user_interface.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -21,33 +22,6 @@ namespace {
 using taviro::AnalyzerKind;
 using taviro::Window;
 
-// Asks nothing and shows nothing; keeps the last error for the benchmark to report.
-class QuietUserInterface : public taviro::UserInterface {
-public:
-    std::string Error;
-
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string& text) override { Error = text; }
-    void Beep() override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    SaveAnswer AskSaveFirst() override { return SaveAnswer::Cancel; }
-    std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
-    std::optional<std::string> ChooseFileToSave(const std::string&) override {
-        return std::nullopt;
-    }
-    void ShowPreview() override {}
-    void ShowWindow(Window) override {}
-    bool ShowNewFileDialog(taviro::TFInfoJawaban&) override { return false; }
-    bool ShowDeleteRangeDialog(taviro::TFHapusBanyakSubyek&) override { return false; }
-    bool ShowImportNamesDialog(taviro::TFAmbilNamaSubyek&) override { return false; }
-    bool ShowMergeDialog(taviro::TFGabungDuaFile&) override { return false; }
-    void ShowEditBobotDialog(taviro::TFEditBobot&) override {}
-    RecoveryAnswer AskRecovery(const taviro::TFPemulihan&) override {
-        return RecoveryAnswer::Buang;
-    }
-    void OpenUrl(const std::string&) override {}
-};
-
 // One analyzer's windows over a generated document that has been scored.
 struct Analyzer {
     Analyzer(AnalyzerKind kind, int subjects, int items)
@@ -58,7 +32,7 @@ struct Analyzer {
     }
 
     taviro::Session session;
-    QuietUserInterface quiet;
+    taviro::SilentUserInterface quiet;
     taviro::AnalyzerWindows windows;
     taviro::gui::QtUserInterface ui;
     QWidget host;
@@ -120,8 +94,8 @@ void OpenWindow(benchmark::State& state, AnalyzerKind kind, Window which, bool r
         window->repaint();
     }
     window->hide();
-    if (!analyzer.quiet.Error.empty()) {
-        state.SkipWithError(analyzer.quiet.Error.c_str());
+    if (!analyzer.quiet.LastError.empty()) {
+        state.SkipWithError(analyzer.quiet.LastError.c_str());
     }
     state.counters["rows"] = static_cast<double>(window->Grid().Model().rowCount());
 }

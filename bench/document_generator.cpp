@@ -10,12 +10,12 @@ namespace taviro::bench {
 
 namespace {
 
-const char* const FirstNames[] = {"Ani",   "Budi",  "Citra", "Dewi",  "Eko",   "Fitri",
-                                  "Gilang", "Hana", "Indra", "Joko",  "Kartika", "Lestari",
-                                  "Made",  "Nur",   "Putu",  "Rina",  "Sari",  "Tono",
-                                  "Utami", "Wahyu", "Yanti", "Zainal"};
-const char* const LastNames[] = {"Saputra", "Wijaya",  "Lestari", "Hidayat", "Santoso",
-                                 "Pratama", "Kusuma",  "Nugroho", "Siregar", "Harahap",
+const char* const FirstNames[] = {"Ani",    "Budi",  "Citra", "Dewi",  "Eko",     "Fitri",
+                                  "Gilang", "Hana",  "Indra", "Joko",  "Kartika", "Lestari",
+                                  "Made",   "Nur",   "Putu",  "Rina",  "Sari",    "Tono",
+                                  "Utami",  "Wahyu", "Yanti", "Zainal"};
+const char* const LastNames[] = {"Saputra",   "Wijaya", "Lestari",  "Hidayat", "Santoso",
+                                 "Pratama",   "Kusuma", "Nugroho",  "Siregar", "Harahap",
                                  "Wulandari", "Rahman", "Setiawan", "Gunawan"};
 
 } // namespace
@@ -63,8 +63,8 @@ void GenerateRawData(TDataMentah& data, int subjects, int items, std::uint64_t s
                 if (i > 0) {
                     subject.Jwb += ',';
                 }
-                subject.Jwb += blank ? std::string("*")
-                                     : IntToText(std::lround(chance * ideal[index]));
+                subject.Jwb +=
+                    blank ? std::string("*") : IntToText(std::lround(chance * ideal[index]));
             } else if (blank) {
                 subject.Jwb += '*';
             } else if (uniform(random) < chance) {

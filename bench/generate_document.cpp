@@ -10,12 +10,13 @@
 
 int main(int argc, char** argv) {
     if (argc != 6) {
-        std::cerr << "Pemakaian: taviro-generate pilihan-ganda|uraian SUBYEK BUTIR BENIH KELUARAN\n";
+        std::cerr
+            << "Pemakaian: taviro-generate pilihan-ganda|uraian SUBYEK BUTIR BENIH KELUARAN\n";
         return 2;
     }
     const std::string kindText = argv[1];
-    const auto kind = kindText == "uraian" ? taviro::AnalyzerKind::Uraian
-                                           : taviro::AnalyzerKind::PilihanGanda;
+    const auto kind =
+        kindText == "uraian" ? taviro::AnalyzerKind::Uraian : taviro::AnalyzerKind::PilihanGanda;
     try {
         taviro::Session session(kind);
         taviro::bench::GenerateRawData(session.DataMentah(), std::stoi(argv[2]), std::stoi(argv[3]),

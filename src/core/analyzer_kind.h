@@ -13,11 +13,6 @@ constexpr std::string_view DocumentExtension(AnalyzerKind kind) {
     return kind == AnalyzerKind::PilihanGanda ? ".tav" : ".tur";
 }
 
-// The "file_version" that a save writes.
-constexpr std::string_view CurrentFileVersion(AnalyzerKind kind) {
-    return kind == AnalyzerKind::PilihanGanda ? "4.0.2" : "2.0.1";
-}
-
 // The name given to a document that has not been saved yet.
 constexpr std::string_view UnnamedDocument(AnalyzerKind kind) {
     return kind == AnalyzerKind::PilihanGanda ? "Belum_ada_nama.tav" : "Belum_ada_nama.tur";

@@ -8,6 +8,7 @@
 #include "core/analysis/data_pengecoh.h"
 #include "core/analysis/data_reliabilitas.h"
 #include "core/analysis/data_unggul_asor.h"
+#include "core/document/file_version.h"
 
 namespace taviro {
 
@@ -121,7 +122,7 @@ void Session::NewDocument(int jumSubyek, int jumButir, int jumPilihan) {
         data.JumPilihan = jumPilihan;
     }
     global_->FileName = std::string(UnnamedDocument(kind_));
-    global_->FileVersion = kind_ == AnalyzerKind::PilihanGanda ? "4.0.2" : "2.0.0";
+    global_->FileVersion = std::string(NewDocumentVersion(kind_));
 }
 
 } // namespace taviro

@@ -3,10 +3,20 @@
 #include "core/session.h"
 #include "views/user_interface.h"
 
+#include <cctype>
+
 namespace taviro {
 
 AnalysisWindow::AnalysisWindow(Session& session, UserInterface& ui, TFMemoCetak& preview)
     : session_(session), ui_(ui), preview_(preview) {}
+
+std::string AnalysisWindow::ReportHeading() {
+    std::string heading = Layout().Title;
+    for (char& c : heading) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return heading;
+}
 
 void AnalysisWindow::Cetak() {
     PrintReport(true);

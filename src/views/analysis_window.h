@@ -23,6 +23,8 @@ public:
 
     // How the window looks: the GUI builds it from this description.
     virtual WindowLayout Layout() = 0;
+    // The heading of the window's report: its title in capitals.
+    virtual std::string ReportHeading();
     // A document was opened: a window that shows what was read fills itself from it.
     virtual void DocumentOpened() {}
     // The scores are stale (a rescoring is due or has just happened): a window that keeps

@@ -1,5 +1,7 @@
 #include "views/analyzer_windows.h"
 
+#include "core/taviro_error.h"
+
 namespace taviro {
 
 AnalyzerWindows::AnalyzerWindows(Session& s, UserInterface& u) : session(s), ui(u) {
@@ -33,7 +35,43 @@ void AnalyzerWindows::ScoresStale() {
 }
 
 void AnalyzerWindows::BuildWholeReport() {
+    Build(nullptr);
+}
+
+std::vector<std::string> AnalyzerWindows::BuildWholeReportKeepingOn() {
+    std::vector<std::string> failed;
+    Build(&failed);
+    return failed;
+}
+
+namespace {
+
+// Runs one part of the whole report. Without a list of failures an error propagates; with one, the
+// part's heading and the error's problem stand in its place and the report goes on.
+template <typename Part>
+void RunPart(std::vector<std::string>* failed, MemoLines& memo, const std::string& heading,
+             Part&& part) {
+    if (failed == nullptr) {
+        part();
+        return;
+    }
+    try {
+        part();
+    } catch (const TaviroError& error) {
+        memo.push_back(heading);
+        memo.push_back(std::string(heading.size(), '='));
+        memo.push_back("");
+        memo.push_back(error.Problem());
+        memo.push_back("");
+        failed->push_back(heading);
+    }
+}
+
+} // namespace
+
+void AnalyzerWindows::Build(std::vector<std::string>* failed) {
     const AnalyzerKind kind = session.Kind();
+    // Nothing can follow a failed opening: it is the scoring that every part reads.
     for (const Entry& entry : entries_) {
         switch (entry.Info->In(kind).Report) {
         case ReportPart::Opening:
@@ -51,14 +89,17 @@ void AnalyzerWindows::BuildWholeReport() {
     }
     for (const Entry& entry : entries_) {
         if (entry.Info->In(kind).Report == ReportPart::Body) {
-            entry.Logic->RefreshView();
-            entry.Logic->PrintReport(false);
+            RunPart(failed, Preview.MCetak, entry.Logic->ReportHeading(), [&] {
+                entry.Logic->RefreshView();
+                entry.Logic->PrintReport(false);
+            });
         }
     }
     // Last, the analyses that no window shows, in the session's order.
     const AnalysisContext context = session.Context();
     for (TDataHitung* analysis : session.Analyses()) {
-        analysis->Report(context, Preview.MCetak);
+        RunPart(failed, Preview.MCetak, std::string(analysis->Name()),
+                [&] { analysis->Report(context, Preview.MCetak); });
     }
 }
 

@@ -55,10 +55,17 @@ public:
     // The whole analysis into the preview, window after window in the analyzer's order; the
     // first error stops it and propagates with its message.
     void BuildWholeReport();
+    // The whole analysis as the command line prints it: a part that cannot be computed shows its
+    // problem under its heading in its place and the others follow. Returns the headings of the
+    // parts that failed; an error of the scoring, which every part reads, still propagates.
+    std::vector<std::string> BuildWholeReportKeepingOn();
     // "Olah Semua Otomatis": the whole analysis, then the preview.
     void OlahSemuaOtomatis();
 
 private:
+    // The whole report; failed collects the failed parts instead of stopping at the first.
+    void Build(std::vector<std::string>* failed);
+
     std::vector<Entry> entries_;
     // A rescoring makes stale what the windows formed from the scores.
     Connection scoresStale_;

@@ -1,5 +1,6 @@
 #include "views/edit_data_mentah.h"
 
+#include "core/document/file_version.h"
 #include "core/document/other_document.h"
 #include "core/session.h"
 #include "core/text/number_text.h"
@@ -227,7 +228,7 @@ void TFEditDatamEntah::LoadGridFromData() {
     WriteStringToRow(SG, data.Kunci, FirstItemCol, KeyRow, kind);
     // Older multiple-choice documents carry no subject or item numbers: the grid keeps the
     // sequence numbers for them.
-    const bool numbered = kind == AnalyzerKind::Uraian || session_.Global().FileVersion == "4.0.2";
+    const bool numbered = CarriesLabels(kind, session_.Global().FileVersion);
     const int subjects = std::min(data.JawabanCount(), data.JumSubyek);
     for (int i = 0; i < subjects; ++i) {
         const TJawaban& jawaban = data.GetJawaban(i);

@@ -24,8 +24,8 @@ public:
     // unless a window says otherwise.
     virtual bool Bold(int grid, int row, int col) const {
         const CellRole role = Role(grid, row, col);
-        return role == CellRole::Heading || role == CellRole::Emphasised ||
-               role == CellRole::Key || role == CellRole::Yellow;
+        return role == CellRole::Heading || role == CellRole::Emphasised || role == CellRole::Key ||
+               role == CellRole::Yellow;
     }
 
     // Recomputes what is stale and refills what must be refilled.

@@ -1,5 +1,6 @@
 #include "views/skor.h"
 
+#include "core/document/file_version.h"
 #include "core/report/number_format.h"
 #include "core/session.h"
 #include "views/memo_cetak.h"
@@ -72,8 +73,7 @@ void TFSkor::FillGrid() {
     }
     SG.SetCells(0, FirstItemCol, numbers);
     // Multiple-choice documents of version 4.0.1 carried no real item labels.
-    const bool numbersAsLabels =
-        kind == AnalyzerKind::PilihanGanda && session_.Global().FileVersion == "4.0.1";
+    const bool numbersAsLabels = NumbersItems(kind, session_.Global().FileVersion);
     SG.SetCells(1, FirstItemCol, numbersAsLabels ? numbers : skor.NoButir);
 
     SG.SetCell(2, 2,

@@ -193,7 +193,7 @@ void TFUnggulAsor::PrintReport(bool clearFirst) {
     cetak.LastRepeatedCol = 3;
     cetak.LeftAligned.reset();
     cetak.LeftAligned.set(2);
-    cetak.HeaderLines[0].push_back("KELOMPOK UNGGUL & ASOR");
+    cetak.HeaderLines[0].push_back(ReportHeading());
     cetak.HeaderLines[0].push_back("======================");
     cetak.HeaderLines[0].push_back("");
     cetak.HeaderLines[0].emplace_back(HeadingUnggul);

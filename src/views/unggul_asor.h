@@ -45,6 +45,8 @@ public:
     void PrintReport(bool clearFirst) override;
 
     WindowLayout Layout() override;
+    // The report names the groups in full, where the window's title abbreviates them.
+    std::string ReportHeading() override { return "KELOMPOK UNGGUL & ASOR"; }
     // Multiple choice: the groups are formed again at the next RefreshView.
     void ScoresStale() override;
 

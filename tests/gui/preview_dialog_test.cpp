@@ -57,8 +57,8 @@ TEST(PreviewDialog, PrintsEveryLineToAPdfInOrder) {
     EXPECT_GE(pages, 2);
 
     QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", QString::fromStdString(folder.File("laporan.pdf")),
-                                  "-"});
+    pdftotext.start("pdftotext",
+                    {"-layout", QString::fromStdString(folder.File("laporan.pdf")), "-"});
     if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) {
         GTEST_SKIP() << "pdftotext is not available";
     }

@@ -2,6 +2,7 @@
 // with memory, or be accepted when it is not well-formed XML, and every refusal says in Indonesian
 // which file and what is wrong.
 #include "programs/olah/olah_app.h"
+#include "support/olah_runner.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-Outcome RunCommand(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "taviro-olah");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(argument.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunOlah(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCommand;
 
 // A multiple-choice document of three subjects, put together from its parts; the scores are stale,
 // so every command scores it anew.
@@ -42,6 +28,7 @@ struct Document {
     std::string Kunci = "abd";
     std::string JumSubyek = "3";
     std::string JumButir = "3";
+    std::string JumPilihan = "4";
     std::string NoButir = "<NOBTR>1</NOBTR><NOBTR>2</NOBTR><NOBTR>3</NOBTR>";
     std::vector<std::pair<std::string, std::string>> Subjects = {
         {"Ani", "abd"}, {"Budi", "abc"}, {"Citra", "a*c"}};
@@ -51,8 +38,9 @@ struct Document {
     std::string Text() const {
         std::string text = "<?xml version=\"1.0\"?>\n<TAVIRO file_version=\"" + Version +
                            "\">\n<Data_Mentah><Kunci>" + Kunci + "</Kunci><JumSubyek>" + JumSubyek +
-                           "</JumSubyek><JumButir>" + JumButir +
-                           "</JumButir><JumPilihan>4</JumPilihan><IsNeedRecalc>-1</IsNeedRecalc>"
+                           "</JumSubyek><JumButir>" + JumButir + "</JumButir><JumPilihan>" +
+                           JumPilihan +
+                           "</JumPilihan><IsNeedRecalc>-1</IsNeedRecalc>"
                            "<NoButir>" +
                            NoButir + "</NoButir><Jawaban><JumItem>" +
                            std::to_string(Subjects.size()) + "</JumItem>";
@@ -127,6 +115,30 @@ const std::string Unreadable = "\" tidak dapat dibaca: ";
 const std::string Unprocessable = "\" tidak dapat diolah: ";
 
 const Case Cases[] = {
+    // A report goes on past a part that cannot be computed, shows its problem in its place and
+    // says so on standard error and in the exit status.
+    {"ReportWithTooManyOptions",
+     Written("opsi.tav", With([](Document& d) { d.JumPilihan = "27"; })),
+     "report",
+     3,
+     {"bagian ini tidak dapat dihitung: KUALITAS PENGECOH"},
+     {"KUALITAS PENGECOH\n=================\n\n", "REKAP ANALISIS BUTIR\n", "DAYA PEMBEDA\n"}},
+    {"ReportWithNoOptions",
+     Written("tanpa-opsi.tav", With([](Document& d) { d.JumPilihan = "0"; })),
+     "report",
+     3,
+     {"KUALITAS PENGECOH"},
+     {"KUALITAS PENGECOH\n=================\n\n", "REKAP ANALISIS BUTIR\n"}},
+    {"ReportOfASingleSubject",
+     Written("satu.tav", With([](Document& d) {
+                 d.Subjects.resize(1);
+                 d.JumSubyek = "1";
+             })),
+     "report",
+     3,
+     {"DAYA PEMBEDA"},
+     {"DAYA PEMBEDA\n============\n\nMaaf, daya pembeda tidak bisa dihitung", "RELIABILITAS TES\n",
+      "TINGKAT KESUKARAN\n"}},
     // Names, keys and labels that are not UTF-8 are shown with replacement characters.
     {"Latin1NameFromAnotherCodePage",
      Written("latin1.tav", With([](Document& d) { d.Subjects[0].first = "J\xE4ger"; })),
@@ -333,7 +345,8 @@ TEST_P(HostileDocument, IsHandledWithAClearOutcome) {
         // One sentence that starts with the file and never echoes a path of any length whole.
         EXPECT_EQ(outcome.Err.rfind("Berkas \"", 0), 0u) << outcome.Err;
         EXPECT_LT(outcome.Err.size(), 500u);
-        EXPECT_EQ(outcome.Out, "");
+        // Only a report whose parts partly failed is printed.
+        EXPECT_EQ(outcome.Out.empty(), c.Status != 3);
     } else {
         EXPECT_EQ(outcome.Err, "");
     }

@@ -1,4 +1,5 @@
 #include "programs/olah/olah_app.h"
+#include "support/olah_runner.h"
 #include "support/test_files.h"
 
 #include <gmock/gmock.h>
@@ -11,30 +12,16 @@ namespace {
 
 using testing::HasSubstr;
 
-struct Outcome {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-Outcome RunCommand(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "taviro-olah");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(argument.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunOlah(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCommand;
 
 const std::string Fixtures = test::FixturesDir().string();
 
 TEST(OlahConvert, BringsAnOlderDocumentToTheCurrentVersion) {
     test::TempFolder folder;
     const std::string output = folder.File("baru.tav");
-    const Outcome outcome = RunCommand({"convert", Fixtures + "/documents/version-4.0.1/input.tav", output});
+    const Outcome outcome =
+        RunCommand({"convert", Fixtures + "/documents/version-4.0.1/input.tav", output});
     EXPECT_EQ(outcome.Status, 0) << outcome.Err;
     EXPECT_EQ(outcome.Err, "");
     const std::string saved = test::ReadFile(output);
@@ -46,7 +33,8 @@ TEST(OlahConvert, TakesTheKindFromTheOptionWhateverTheExtension) {
     test::TempFolder folder;
     const std::string input = folder.File("uraian.xml");
     test::WriteFile(input, test::ReadFile(Fixtures + "/documents/essay-twin/input.tur"));
-    const Outcome outcome = RunCommand({"convert", input, folder.File("keluar.xml"), "--kind", "uraian"});
+    const Outcome outcome =
+        RunCommand({"convert", input, folder.File("keluar.xml"), "--kind", "uraian"});
     EXPECT_EQ(outcome.Status, 0) << outcome.Err;
     EXPECT_THAT(test::ReadFile(folder.File("keluar.xml")), HasSubstr("<MaxSkor>10,7,20</MaxSkor>"));
 }
@@ -68,14 +56,16 @@ TEST(OlahConvert, ReportsEveryFailureAsOneIndonesianSentence) {
              "yang ada hanya 3 elemen \"Subyek\" di \"Data_Mentah/Jawaban\".\n"},
         {{"convert", folder.File("hilang.tav"), folder.File("x.tav")},
          1,
-         "Berkas \"" + folder.File("hilang.tav") + "\" tidak dapat dibaca: berkas tidak ditemukan.\n"},
+         "Berkas \"" + folder.File("hilang.tav") +
+             "\" tidak dapat dibaca: berkas tidak ditemukan.\n"},
         {{"convert", good, folder.File("tidak/ada/x.tav")},
          1,
          "Berkas \"" + folder.File("tidak/ada/x.tav") +
              "\" tidak dapat disimpan: berkas atau foldernya tidak ada.\n"},
         {{"convert", "data.txt", folder.File("x.tav")},
          1,
-         "Jenis dokumen berkas \"data.txt\" tidak dapat ditentukan dari akhiran namanya: pakai .tav "
+         "Jenis dokumen berkas \"data.txt\" tidak dapat ditentukan dari akhiran namanya: pakai "
+         ".tav "
          "atau .tur, atau sebutkan dengan --kind pilihan-ganda atau --kind uraian.\n"},
         {{"convert", good, folder.File("x.tav"), "--kind", "esai"},
          1,

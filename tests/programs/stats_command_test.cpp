@@ -1,4 +1,5 @@
 #include "programs/olah/olah_app.h"
+#include "support/olah_runner.h"
 #include "support/test_files.h"
 
 #include <gmock/gmock.h>
@@ -20,15 +21,9 @@ struct Outcome {
 };
 
 Outcome Stats(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"taviro-olah", "stats"});
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(argument.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunOlah(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str().empty() ? Json() : Json::parse(out.str()), err.str()};
+    arguments.insert(arguments.begin(), "stats");
+    const test::Outcome outcome = test::RunCommand(std::move(arguments));
+    return {outcome.Status, outcome.Out.empty() ? Json() : Json::parse(outcome.Out), outcome.Err};
 }
 
 std::vector<double> Column(const Json& items, const char* field) {
@@ -56,7 +51,8 @@ TEST(OlahStats, AnalysesAMultipleChoiceDocument) {
     EXPECT_DOUBLE_EQ(json["TDataReliabilitas"]["Reliabilitas"].get<double>(), 2.0 / 3.0);
     // One subject per group: Ani above, Citra below.
     EXPECT_EQ(json["TDataPembeda"]["JumKel"], 1);
-    EXPECT_EQ(Column(json["TDataPembeda"]["Items"], "IndeksDP"), (std::vector<double>{0, 100, 100}));
+    EXPECT_EQ(Column(json["TDataPembeda"]["Items"], "IndeksDP"),
+              (std::vector<double>{0, 100, 100}));
     const Json& difficulty = json["TDataKesukaran"]["Items"];
     EXPECT_EQ(Column(difficulty, "JumBetul"), (std::vector<double>{3, 2, 1}));
     EXPECT_EQ(difficulty[0]["Tafsiran"], "Sangat Mudah");
@@ -74,7 +70,8 @@ TEST(OlahStats, AnAnalysisThatFailsIsReportedAndTheOthersStillRun) {
     std::string text = test::ReadFile(Documents + "/example-pilihan-ganda/input.tav");
     // One subject: both groups are empty.
     text.replace(text.find("<JumItem>3</JumItem>"), 20, "<JumItem>1</JumItem>");
-    text.replace(text.find("<IsNeedRecalc>0</IsNeedRecalc>"), 30, "<IsNeedRecalc>-1</IsNeedRecalc>");
+    text.replace(text.find("<IsNeedRecalc>0</IsNeedRecalc>"), 30,
+                 "<IsNeedRecalc>-1</IsNeedRecalc>");
     test::WriteFile(folder.File("satu.tav"), text);
     const Outcome outcome = Stats({folder.File("satu.tav")});
     ASSERT_EQ(outcome.Status, 0) << outcome.Err;
@@ -104,7 +101,8 @@ TEST(OlahStats, EssayScoresAreReadWithTheDecimalSeparatorGiven) {
     test::TempFolder folder;
     std::string text = test::ReadFile(Documents + "/essay-twin/input.tur");
     text.replace(text.find("<Jwb>8,#,15</Jwb>"), 17, "<Jwb>7.5,#,15</Jwb>");
-    text.replace(text.find("<IsNeedRecalc>0</IsNeedRecalc>"), 30, "<IsNeedRecalc>-1</IsNeedRecalc>");
+    text.replace(text.find("<IsNeedRecalc>0</IsNeedRecalc>"), 30,
+                 "<IsNeedRecalc>-1</IsNeedRecalc>");
     test::WriteFile(folder.File("desimal.tur"), text);
 
     const Outcome point = Stats({folder.File("desimal.tur"), "--decimal-separator", "."});
@@ -125,7 +123,8 @@ TEST(OlahStats, RefusesWhatItCannotDo) {
     test::TempFolder folder;
     std::string text = test::ReadFile(Documents + "/example-pilihan-ganda/input.tav");
     text.replace(text.find("<Kunci>abd</Kunci>"), 18, "<Kunci></Kunci>");
-    text.replace(text.find("<IsNeedRecalc>0</IsNeedRecalc>"), 30, "<IsNeedRecalc>-1</IsNeedRecalc>");
+    text.replace(text.find("<IsNeedRecalc>0</IsNeedRecalc>"), 30,
+                 "<IsNeedRecalc>-1</IsNeedRecalc>");
     test::WriteFile(folder.File("tanpa-kunci.tav"), text);
     const Outcome noKey = Stats({folder.File("tanpa-kunci.tav")});
     EXPECT_EQ(noKey.Status, 1);

@@ -35,6 +35,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& content) {
     file << content;
 }
 
-std::filesystem::path FixturesDir() { return TAVIRO_FIXTURES_DIR; }
+std::filesystem::path FixturesDir() {
+    return TAVIRO_FIXTURES_DIR;
+}
 
 } // namespace taviro::test

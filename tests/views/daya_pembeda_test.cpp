@@ -5,6 +5,7 @@
 #include "core/analysis/data_unggul_asor.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
+#include "support/builders.h"
 #include "support/fake_user_interface.h"
 #include "support/grid_cells.h"
 #include "views/memo_cetak.h"
@@ -38,17 +39,7 @@ protected:
         skor.NoButir = labels;
         skor.Kunci = kunci;
         skor.IsUrutkanBerdSkor = false;
-        const int count = static_cast<int>(inScoreOrder.size());
-        for (int i = 0; i < count; ++i) {
-            const int place = count - 1 - i;
-            TItemSkor item;
-            item.UrutanAwal = i;
-            item.NoSubyek = std::to_string(i + 1);
-            item.Nama = "S" + std::to_string(i + 1);
-            item.SkorButir = inScoreOrder[static_cast<std::size_t>(place)];
-            item.SkorAkhir = 100 - place;
-            skor.Add(item);
-        }
+        test::AddSubjects(skor, test::InRawOrder(inScoreOrder, 100));
         session.AnalButirSoal().MarkAllForRecalc(true);
     }
 

@@ -4,6 +4,7 @@
 #include "core/analysis/data_reliabilitas.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
+#include "support/builders.h"
 #include "support/fake_user_interface.h"
 #include "support/grid_cells.h"
 #include "views/memo_cetak.h"
@@ -36,15 +37,12 @@ protected:
         skor.Clear();
         skor.JumButir = jumButir;
         skor.IsUrutkanBerdSkor = false;
-        for (std::size_t i = 0; i < subjects.size(); ++i) {
-            TItemSkor item;
-            item.UrutanAwal = static_cast<int>(i);
-            item.NoSubyek = subjects[i].NoSubyek;
-            item.Nama = subjects[i].Nama;
-            item.SkorButir = subjects[i].SkorButir;
-            item.SkorAkhir = subjects[i].SkorAkhir;
-            skor.Add(item);
+        std::vector<test::ScoredSubject> scored;
+        for (const Subject& subject : subjects) {
+            scored.push_back(
+                {subject.SkorButir, subject.SkorAkhir, subject.NoSubyek, subject.Nama});
         }
+        test::AddSubjects(skor, scored);
         skor.ComputeMeanSD();
         session.AnalButirSoal().MarkAllForRecalc(true);
     }

@@ -4,6 +4,7 @@
 #include "core/analysis/data_unggul_asor.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
+#include "support/builders.h"
 #include "support/fake_user_interface.h"
 #include "support/grid_cells.h"
 #include "views/memo_cetak.h"
@@ -45,15 +46,12 @@ protected:
         skor.NoButir = labels;
         skor.Kunci = kunci;
         skor.IsUrutkanBerdSkor = false;
+        std::vector<test::ScoredSubject> scored;
         for (std::size_t i = 0; i < subjects.size(); ++i) {
-            TItemSkor item;
-            item.UrutanAwal = static_cast<int>(i);
-            item.NoSubyek = std::to_string(101 + i);
-            item.Nama = subjects[i].Nama;
-            item.SkorButir = subjects[i].SkorButir;
-            item.SkorAkhir = subjects[i].SkorAkhir;
-            skor.Add(item);
+            scored.push_back({subjects[i].SkorButir, subjects[i].SkorAkhir, std::to_string(101 + i),
+                              subjects[i].Nama});
         }
+        test::AddSubjects(skor, scored);
         session.AnalButirSoal().MarkAllForRecalc(true);
     }
 

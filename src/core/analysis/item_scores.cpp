@@ -1,14 +1,12 @@
 #include "core/analysis/item_scores.h"
 
+#include "core/scoring/essay_row.h"
 #include "core/taviro_error.h"
 #include "core/text/number_text.h"
-#include "core/text/plain_decimal.h"
 #include "core/text/prefetch.h"
 #include "core/text/text_helpers.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <string_view>
 
 namespace taviro {
@@ -32,67 +30,54 @@ std::string TooLargeText(const std::string& piece) {
            RealToText(MaxEssayScore) + ")";
 }
 
-// The regional separator first; '.' as well, for a document scored under another setting.
-std::optional<double> ParseScore(const std::string& piece, char decimalSeparator) {
-    std::optional<double> value = ParseReal(piece, decimalSeparator);
-    if (!value && decimalSeparator != '.') {
-        value = ParseReal(piece, '.');
+[[noreturn]] void ThrowWrongScore(const TItemSkor& subject, std::size_t item, EssayFault fault,
+                                  std::string_view piece) {
+    if (fault == EssayFault::TooLarge) {
+        throw TaviroError("Skor subyek dg nomor urut " + IntToText(subject.UrutanAwal + 1) +
+                          ", butir ke-" + IntToText(static_cast<long long>(item) + 1) +
+                          TooLargeText(std::string(piece)));
     }
-    return value;
+    throw TaviroError(WrongScoreMessage(subject, item, std::string(piece)));
 }
 
-[[noreturn]] void ThrowTooLarge(const TItemSkor& subject, std::size_t item,
-                                std::string_view piece) {
-    throw TaviroError("Skor subyek dg nomor urut " + IntToText(subject.UrutanAwal + 1) +
-                      ", butir ke-" + IntToText(static_cast<long long>(item) + 1) +
-                      TooLargeText(std::string(piece)));
-}
-
-// A piece that is not a plain decimal: rare, so kept out of the loop that reads the others.
-[[gnu::noinline]] double ReadOtherPiece(const TItemSkor& subject, std::size_t item,
-                                        std::string_view piece, char decimalSeparator) {
-    const std::string text(piece);
-    const auto value = ParseScore(text, decimalSeparator);
-    if (!value) {
-        throw TaviroError(WrongScoreMessage(subject, item, text));
+TaviroError WrongIdealScore(std::size_t item, EssayFault fault, std::string_view piece) {
+    const std::string name = "Skor ideal butir ke-" + IntToText(static_cast<long long>(item) + 1);
+    switch (fault) {
+    case EssayFault::Missing:
+        return TaviroError(name + " belum diisi");
+    case EssayFault::NotNumber:
+        return TaviroError(name + " bukan bilangan: \"" + TruncateText(piece, 40) + "\"");
+    case EssayFault::TooLarge:
+        break;
     }
-    return *value;
+    return TaviroError(name + TooLargeText(std::string(piece)));
 }
 
-// Reads the subject's pieces between the commas in place into scores[0 .. items), 0 for a blank,
-// and with Presence present[i] as 1 for a score and 0 for a blank. Every essay analysis reads
-// every score again, so the pieces are neither copied nor given a vector each, and plain decimals,
-// which nearly all scores are, skip the general conversion.
+// Reads the subject's scores into scores[0 .. items), 0 for a blank, and with Presence
+// present[i] as 1 for a score and 0 for a blank. A score is read with the regional separator or
+// with '.', as a document may have been scored under another regional setting.
 template <bool Presence>
 void ReadEssayScores(const TItemSkor& subject, std::size_t items, char decimalSeparator,
                      double* scores, unsigned char* present) {
-    const char* p = subject.SkorButir.data();
-    const char* const end = p + subject.SkorButir.size();
-    const bool plain = CanBePlainPoint(decimalSeparator);
-    std::size_t i = 0;
-    for (; i < items && p != end; ++i) {
-        double value = 0;
-        const char* stop = plain ? ScanPlainDecimal(p, end, decimalSeparator, '.', value) : nullptr;
-        bool blank = false;
-        if (stop == nullptr) {
-            stop = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
-            stop = stop == nullptr ? end : stop;
-            blank = stop - p == 1 && (*p == '*' || *p == '#');
-            if (!blank) {
-                value = ReadOtherPiece(subject, i, std::string_view(p, stop - p), decimalSeparator);
+    const EssayRowEnd read = ReadEssayRow(
+        subject.SkorButir, items, decimalSeparator, '.',
+        [=](std::size_t i, double value) {
+            scores[i] = value;
+            if constexpr (Presence) {
+                present[i] = 1;
             }
-        }
-        if (std::fabs(value) > MaxEssayScore) {
-            ThrowTooLarge(subject, i, std::string_view(p, stop - p));
-        }
-        scores[i] = value;
-        if constexpr (Presence) {
-            present[i] = blank ? 0 : 1;
-        }
-        p = stop == end ? end : stop + 1;
-    }
+        },
+        [=](std::size_t i, char /*mark*/) {
+            scores[i] = 0;
+            if constexpr (Presence) {
+                present[i] = 0;
+            }
+        },
+        [&](std::size_t i, EssayFault fault, std::string_view piece) {
+            ThrowWrongScore(subject, i, fault, piece);
+        });
     // The pieces missing from a short string are blank.
-    for (; i < items; ++i) {
+    for (std::size_t i = read.Pieces; i < items; ++i) {
         scores[i] = 0;
         if constexpr (Presence) {
             present[i] = 0;
@@ -186,24 +171,7 @@ std::vector<double> EssayScoreSums(const TDataSkor& skor, int first, int n, char
 }
 
 std::vector<double> EssayIdealScores(const TDataSkor& skor, char decimalSeparator) {
-    const std::vector<std::string> pieces = SplitText(skor.Kunci, ',');
-    std::vector<double> ideal(ItemCount(skor));
-    for (std::size_t i = 0; i < ideal.size(); ++i) {
-        const std::string item = IntToText(static_cast<long long>(i) + 1);
-        if (i >= pieces.size()) {
-            throw TaviroError("Skor ideal butir ke-" + item + " belum diisi");
-        }
-        const auto value = ParseScore(pieces[i], decimalSeparator);
-        if (!value) {
-            throw TaviroError("Skor ideal butir ke-" + item + " bukan bilangan: \"" +
-                              TruncateText(pieces[i], 40) + "\"");
-        }
-        if (std::fabs(*value) > MaxEssayScore) {
-            throw TaviroError("Skor ideal butir ke-" + item + TooLargeText(pieces[i]));
-        }
-        ideal[i] = *value;
-    }
-    return ideal;
+    return ReadIdealScores(skor.Kunci, ItemCount(skor), decimalSeparator, '.', WrongIdealScore);
 }
 
 std::string EssayItemName(int item, int noButirAsli) {

@@ -1,5 +1,6 @@
 #include "core/document/data_mentah.h"
 
+#include "core/document/file_version.h"
 #include "core/document/xml_fields.h"
 #include "core/text/number_text.h"
 
@@ -23,7 +24,9 @@ void TJawaban::LoadFromXML(pugi::xml_node subyek, bool readNoSubyek) {
     }
 }
 
-TDataMentah::TDataMentah(AnalyzerKind kind) : Kind(kind) { Clear(); }
+TDataMentah::TDataMentah(AnalyzerKind kind) : Kind(kind) {
+    Clear();
+}
 
 void TDataMentah::Clear() {
     Jawaban.clear();
@@ -35,10 +38,6 @@ void TDataMentah::Clear() {
 int TDataMentah::AddJawaban(TJawaban jawaban) {
     Jawaban.push_back(std::move(jawaban));
     return JawabanCount() - 1;
-}
-
-bool TDataMentah::ReadsLabels(const std::string& fileVersion) const {
-    return Kind == AnalyzerKind::Uraian || fileVersion == "4.0.2";
 }
 
 void TDataMentah::SaveToXML(XmlWriter& out) {
@@ -77,7 +76,7 @@ void TDataMentah::LoadFromXML(pugi::xml_node root, const std::string& fileVersio
     JumPilihan = ReadIntChild(data, "JumPilihan");
     IsNeedRecalc = ReadBoolChild(data, "IsNeedRecalc");
 
-    if (ReadsLabels(fileVersion) && JumButir != 0) {
+    if (CarriesLabels(Kind, fileVersion) && JumButir != 0) {
         const pugi::xml_node noButir = data.child("NoButir");
         const std::vector<pugi::xml_node> labels =
             RepeatedElements(noButir, "NOBTR", JumButir, data.child("JumButir"));
@@ -96,12 +95,12 @@ void TDataMentah::LoadFromXML(pugi::xml_node root, const std::string& fileVersio
         RepeatedElements(jawaban, "Subyek", count, jawaban.child("JumItem"));
     Jawaban.resize(subjects.size());
     for (std::size_t i = 0; i < subjects.size(); ++i) {
-        Jawaban[i].LoadFromXML(subjects[i], ReadsLabels(fileVersion));
+        Jawaban[i].LoadFromXML(subjects[i], CarriesLabels(Kind, fileVersion));
     }
     // The counts follow what the file holds, never only what it claims: windows and scores are
     // sized from them.
     JumSubyek = std::min(JumSubyek, JawabanCount());
-    if (!ReadsLabels(fileVersion)) {
+    if (!CarriesLabels(Kind, fileVersion)) {
         JumButir = std::min(JumButir, ItemsPresent());
     }
     IsChanged = false;

@@ -64,9 +64,6 @@ public:
     void AfterSave() override { IsChanged = false; }
 
 private:
-    // Multiple choice documents carry item labels and subject numbers from version 4.0.2 on;
-    // essay documents always do.
-    bool ReadsLabels(const std::string& fileVersion) const;
     // Multiple choice without item labels: the most items the key or any answer string reaches,
     // one character each (at most MaxItems).
     int ItemsPresent() const;

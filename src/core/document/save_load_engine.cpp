@@ -1,6 +1,7 @@
 #include "core/document/save_load_engine.h"
 
 #include "core/document/atomic_file.h"
+#include "core/document/file_version.h"
 #include "core/document/xml_file.h"
 #include "core/taviro_error.h"
 #include "core/text/text_helpers.h"

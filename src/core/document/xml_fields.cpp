@@ -8,7 +8,9 @@ namespace taviro {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string ChildPath(pugi::xml_node parent, const char* name) {
     const std::string parentPath = ElementPath(parent);
@@ -25,8 +27,8 @@ std::string ChildPath(pugi::xml_node parent, const char* name) {
     if (text.empty()) {
         throw TaviroError("elemen " + path + " kosong, padahal harus berisi " + expected);
     }
-    throw TaviroError("elemen " + path + " berisi " + Quoted(TruncateText(text, 40)) +
-                      ", bukan " + expected);
+    throw TaviroError("elemen " + path + " berisi " + Quoted(TruncateText(text, 40)) + ", bukan " +
+                      expected);
 }
 
 } // namespace
@@ -120,8 +122,7 @@ std::vector<pugi::xml_node> RepeatedElements(pugi::xml_node parent, const char* 
                           ", padahal jumlah tidak boleh negatif");
     }
     for (pugi::xml_node node = parent.child(firstName);
-         node && elements.size() < static_cast<std::size_t>(count);
-         node = node.next_sibling()) {
+         node && elements.size() < static_cast<std::size_t>(count); node = node.next_sibling()) {
         if (node.type() == pugi::node_element) {
             elements.push_back(node);
         }

@@ -91,7 +91,9 @@ void AppendBlocks(const ColumnLayout& layout, const TextGrid& grid, bool truncat
 
 } // namespace
 
-void ColumnLayout::SetAllWidths(int width) { std::fill(ColWidths.begin(), ColWidths.end(), width); }
+void ColumnLayout::SetAllWidths(int width) {
+    std::fill(ColWidths.begin(), ColWidths.end(), width);
+}
 
 void ColumnLayout::SetColWidth(int col, int width) {
     if (col >= 0 && col < static_cast<int>(ColWidths.size())) {

@@ -29,7 +29,9 @@ std::string WithSeparator(std::string text, char separator) {
 
 } // namespace
 
-std::string NumberFormat::Int(long long value) const { return IntToText(value); }
+std::string NumberFormat::Int(long long value) const {
+    return IntToText(value);
+}
 
 std::string NumberFormat::Fixed(double value, int width, int decimals) const {
     if (std::isnan(value)) {

@@ -9,7 +9,9 @@ void TextGrid::SetSize(int rows, int cols) {
     rows_.assign(static_cast<std::size_t>(std::max(rows, 0)), Row{});
 }
 
-void TextGrid::SetRowCount(int rows) { rows_.resize(static_cast<std::size_t>(std::max(rows, 0))); }
+void TextGrid::SetRowCount(int rows) {
+    rows_.resize(static_cast<std::size_t>(std::max(rows, 0)));
+}
 
 std::string_view TextGrid::Cell(int row, int col) const {
     if (row < 0 || row >= RowCount() || col < 0 || col >= cols_) {

@@ -1,5 +1,6 @@
 #include "core/scoring/data_skor.h"
 
+#include "core/document/file_version.h"
 #include "core/document/xml_fields.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
@@ -80,9 +81,9 @@ void TDataSkor::SaveToXML(XmlWriter& out) {
 }
 
 void TDataSkor::LoadLabels(pugi::xml_node data, const std::string& fileVersion) {
-    // Multiple choice: 4.0.2 stores the labels, 4.0.1 numbered its items 1..n, older documents
-    // have none. Essay documents always store them.
-    if (Kind == AnalyzerKind::Uraian || fileVersion == "4.0.2") {
+    // Stored labels, the item numbers for a version that kept none, or no labels at all for the
+    // oldest multiple-choice documents.
+    if (CarriesLabels(Kind, fileVersion)) {
         const std::vector<pugi::xml_node> labels =
             RepeatedElements(data.child("NoButir"), "NOBTR", JumButir, data.child("JumButir"));
         RefuseTooManyItems(data.child("JumButir"), JumButir);
@@ -90,7 +91,7 @@ void TDataSkor::LoadLabels(pugi::xml_node data, const std::string& fileVersion) 
         for (const pugi::xml_node label : labels) {
             NoButir.emplace_back(label.text().get());
         }
-    } else if (fileVersion == "4.0.1") {
+    } else if (NumbersItems(Kind, fileVersion)) {
         for (int i = 1; i <= JumButir; ++i) {
             NoButir.push_back(IntToText(i));
         }
@@ -103,7 +104,7 @@ void TDataSkor::LoadFromXML(pugi::xml_node root, const std::string& fileVersion)
     Rata2 = ReadRealChild(data, "Rata2");
     SD = ReadRealChild(data, "SD");
     IsUrutkanBerdSkor = ReadBoolChild(data, "IsUrutkanBerdSkor");
-    const bool labelled = Kind == AnalyzerKind::Uraian || fileVersion == "4.0.2";
+    const bool labelled = CarriesLabels(Kind, fileVersion);
     JumButir = ReadCountChild(data, "JumButir");
     if (!labelled) {
         RefuseTooManyItems(data.child("JumButir"), JumButir);
@@ -111,7 +112,7 @@ void TDataSkor::LoadFromXML(pugi::xml_node root, const std::string& fileVersion)
     BobotBetul = ReadIntChild(data, "BobotBetul");
     BobotSalah = ReadIntChild(data, "BobotSalah");
     Kunci = ReadTextChild(data, "Kunci");
-    if (Kind == AnalyzerKind::Uraian && fileVersion == "2.0.1") {
+    if (CarriesScoreRange(Kind, fileVersion)) {
         MaxSkor = ReadRealListChild(data, "MaxSkor");
         MinSkor = ReadRealListChild(data, "MinSkor");
     }
@@ -136,6 +137,8 @@ std::unique_ptr<TData> TDataSkor::CreateForLoad() const {
     return fresh;
 }
 
-void TDataSkor::TakeLoaded(TData& loaded) { *this = std::move(static_cast<TDataSkor&>(loaded)); }
+void TDataSkor::TakeLoaded(TData& loaded) {
+    *this = std::move(static_cast<TDataSkor&>(loaded));
+}
 
 } // namespace taviro

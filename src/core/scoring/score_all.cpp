@@ -1,9 +1,9 @@
 #include "core/analysis/anal_butir_soal.h"
 #include "core/document/data_mentah.h"
 #include "core/scoring/data_skor.h"
+#include "core/scoring/essay_row.h"
 #include "core/taviro_error.h"
 #include "core/text/number_text.h"
-#include "core/text/plain_decimal.h"
 #include "core/text/prefetch.h"
 #include "core/text/text_helpers.h"
 
@@ -11,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace taviro {
@@ -61,15 +60,9 @@ std::string ScoreAboveIdealMessage(int subject, int item) {
            ", butir ke-" + IntToText(item);
 }
 
-// A piece of an essay row that is not a plain decimal: rare, so kept out of the scoring loop.
-[[gnu::noinline]] double ReadOtherScore(std::string_view piece, char decimalSeparator, int subject,
-                                        std::size_t item) {
-    const auto value = ParseReal(piece, decimalSeparator);
-    if (!value) {
-        throw TaviroError(
-            WrongScoreMessage(subject + 1, static_cast<int>(item) + 1, piece, decimalSeparator));
-    }
-    return *value;
+// Every fault of an ideal score gets the same message.
+TaviroError WrongIdealScore(std::size_t item, EssayFault /*fault*/, std::string_view /*piece*/) {
+    return WrongIdealError(static_cast<int>(item) + 1);
 }
 
 // The most answers (subjects times items) that are scored. The score list keeps a byte or more
@@ -253,16 +246,9 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
     if (data.Kunci.empty()) {
         throw TaviroError(EmptyIdealProblem, FillFirstRowDirections);
     }
-    const std::vector<std::string> idealTexts = SplitText(data.Kunci, ',');
-    std::vector<double> ideal(items);
-    for (std::size_t k = 0; k < items; ++k) {
-        const auto value =
-            k < idealTexts.size() ? ParseReal(idealTexts[k], decimalSeparator) : std::nullopt;
-        if (!value || std::fabs(*value) > MaxEssayScore) {
-            throw WrongIdealError(static_cast<int>(k) + 1);
-        }
-        ideal[k] = *value;
-    }
+    // Only the regional separator: a score typed with another one is a mistake here.
+    const std::vector<double> ideal =
+        ReadIdealScores(data.Kunci, items, decimalSeparator, decimalSeparator, WrongIdealScore);
     NoButir = data.NoButir;
     if (NoButir.empty()) {
         for (int i = 1; i <= JumButir; ++i) {
@@ -272,8 +258,6 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
     Kunci = data.Kunci;
 
     PutRecordsInRawOrder(Items);
-    // Only the regional separator: a score typed with another one is a mistake here.
-    const bool plain = CanBePlainPoint(decimalSeparator);
     for (int i = 0; i < subjects; ++i) {
         if (i + PrefetchAhead < subjects) {
             // The reused records were last sorted by score: their strings are scattered.
@@ -283,66 +267,48 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
         const TJawaban& subject = data.GetJawaban(i);
         TItemSkor& item = Items[static_cast<std::size_t>(i)];
         StartItem(item, subject, i);
-        // The pieces between the commas, read in place. An empty row, and the missing pieces of
-        // a short one, are blank; the pieces beyond the items are left out.
-        const char* const begin = subject.Jwb.data();
-        const char* const end = begin + subject.Jwb.size();
-        const char* p = begin;
-        // Where the last piece read ends: the result string is the row up to there, with every
-        // "#" made "*", and a "*" for every missing piece.
-        const char* kept = begin;
-        bool hash = false;
         // Counted in locals: the record's fields would be stored and loaded again for every
         // piece, as the stores to the item arrays might change them.
         double total = 0;
         int scored = 0;
         int blank = 0;
+        bool hash = false;
         double* const highest = MaxSkor.data();
         double* const lowest = MinSkor.data();
         const double* const most = ideal.data();
-        std::size_t k = 0;
-        for (; k < items && p != end; ++k) {
-            double value = 0;
-            const char* stop =
-                plain ? ScanPlainDecimal(p, end, decimalSeparator, decimalSeparator, value)
-                      : nullptr;
-            if (stop == nullptr) {
-                stop = static_cast<const char*>(
-                    std::memchr(p, ',', static_cast<std::size_t>(end - p)));
-                stop = stop == nullptr ? end : stop;
-                if (stop - p == 1 && (*p == '*' || *p == '#')) {
-                    hash = hash || *p == '#';
-                    ++blank;
-                    kept = stop;
-                    p = stop == end ? end : stop + 1;
-                    continue;
+        const EssayRowEnd read = ReadEssayRow(
+            subject.Jwb, items, decimalSeparator, decimalSeparator,
+            [&](std::size_t k, double value) {
+                if (value > most[k]) {
+                    throw TaviroError(ScoreAboveIdealMessage(i + 1, static_cast<int>(k) + 1));
                 }
-                value = ReadOtherScore(std::string_view(p, static_cast<std::size_t>(stop - p)),
-                                       decimalSeparator, i, k);
-            }
-            if (std::fabs(value) > MaxEssayScore) {
-                throw TaviroError(ScoreOutOfRangeMessage(
-                    i + 1, static_cast<int>(k) + 1,
-                    std::string_view(p, static_cast<std::size_t>(stop - p))));
-            }
-            if (value > most[k]) {
-                throw TaviroError(ScoreAboveIdealMessage(i + 1, static_cast<int>(k) + 1));
-            }
-            highest[k] = std::max(highest[k], value);
-            lowest[k] = std::min(lowest[k], value);
-            total += value;
-            ++scored;
-            kept = stop;
-            p = stop == end ? end : stop + 1;
-        }
+                highest[k] = std::max(highest[k], value);
+                lowest[k] = std::min(lowest[k], value);
+                total += value;
+                ++scored;
+            },
+            [&](std::size_t /*k*/, char mark) {
+                hash = hash || mark == '#';
+                ++blank;
+            },
+            [&](std::size_t k, EssayFault fault, std::string_view piece) {
+                throw TaviroError(
+                    fault == EssayFault::TooLarge
+                        ? ScoreOutOfRangeMessage(i + 1, static_cast<int>(k) + 1, piece)
+                        : WrongScoreMessage(i + 1, static_cast<int>(k) + 1, piece,
+                                            decimalSeparator));
+            });
         item.SkorAkhir = total;
         item.JumBetul = scored;
         item.JumBlank = blank;
-        item.SkorButir.assign(begin, kept);
+        // The result string is the row up to the end of the last piece read, with every "#" made
+        // "*", and a "*" for every missing piece: an empty row and the missing pieces of a short
+        // one are blank, the pieces beyond the items are left out.
+        item.SkorButir.assign(subject.Jwb.data(), read.Length);
         if (hash) {
             std::replace(item.SkorButir.begin(), item.SkorButir.end(), '#', '*');
         }
-        for (std::size_t missing = k; missing < items; ++missing) {
+        for (std::size_t missing = read.Pieces; missing < items; ++missing) {
             item.SkorButir += missing == 0 ? "*" : ",*";
             ++item.JumBlank;
         }

@@ -74,12 +74,11 @@ std::string RealToText(long double value) {
     // that a double holds exactly goes through the double conversion, which is much faster.
     char buffer[64];
     const auto asDouble = static_cast<double>(value);
-    const auto result =
-        static_cast<long double>(asDouble) == value
-            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble,
-                            std::chars_format::scientific, 14)
-            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                            14);
+    const auto result = static_cast<long double>(asDouble) == value
+                            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble,
+                                            std::chars_format::scientific, 14)
+                            : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                            std::chars_format::scientific, 14);
     std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
     std::string sign;
     if (sci.front() == '-') {
@@ -146,7 +145,9 @@ std::optional<double> ParseReal(std::string_view text, char decimalPoint) {
     return value;
 }
 
-std::string BoolToText(bool value) { return value ? "-1" : "0"; }
+std::string BoolToText(bool value) {
+    return value ? "-1" : "0";
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);

@@ -8,7 +8,9 @@
 
 namespace taviro {
 
-int CenterOffset(int a, int b) { return (a - b) / 2; }
+int CenterOffset(int a, int b) {
+    return (a - b) / 2;
+}
 
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;

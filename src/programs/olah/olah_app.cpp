@@ -6,6 +6,7 @@
 #include "programs/olah/document_kind.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
+#include "views/silent_user_interface.h"
 
 #include <CLI/CLI.hpp>
 
@@ -51,6 +52,12 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
     }
     return "Perintah tidak dapat dipahami (" + detail + ")." + help;
 }
+
+// The report was printed, but some of its parts could not be computed.
+class PartlyAnalysed : public TaviroError {
+public:
+    using TaviroError::TaviroError;
+};
 
 // Scoring and analysing a document that was read: an error names the file, as a read error does,
 // and leaves out the directions through the windows, which the command line does not have.
@@ -99,39 +106,29 @@ void Stats(const std::string& input, const std::string& kind, const std::string&
     out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
-// Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
-class NoUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    void Beep() override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    SaveAnswer AskSaveFirst() override { return SaveAnswer::Cancel; }
-    std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
-    std::optional<std::string> ChooseFileToSave(const std::string&) override {
-        return std::nullopt;
-    }
-    void ShowPreview() override {}
-    void ShowWindow(Window) override {}
-    bool ShowNewFileDialog(TFInfoJawaban&) override { return false; }
-    bool ShowDeleteRangeDialog(TFHapusBanyakSubyek&) override { return false; }
-    bool ShowImportNamesDialog(TFAmbilNamaSubyek&) override { return false; }
-    bool ShowMergeDialog(TFGabungDuaFile&) override { return false; }
-    void ShowEditBobotDialog(TFEditBobot&) override {}
-    RecoveryAnswer AskRecovery(const TFPemulihan&) override { return RecoveryAnswer::Buang; }
-    void OpenUrl(const std::string&) override {}
-};
-
+// An analysis that cannot be computed shows its problem in its place and the others follow; the
+// failure is then told on standard error and by the exit status.
 void Report(const std::string& input, const std::string& kind, const std::string& separator,
             std::ostream& out) {
     Session session(DocumentKind(input, kind));
     session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
     session.OpenDocument(input);
-    NoUserInterface ui;
+    // Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
+    SilentUserInterface ui;
     AnalyzerWindows windows(session, ui);
-    ProcessDocument(input, [&] { windows.BuildWholeReport(); });
+    std::vector<std::string> failed;
+    ProcessDocument(input, [&] { failed = windows.BuildWholeReportKeepingOn(); });
     for (const std::string& line : windows.Preview.MCetak) {
         out << line << '\n';
+    }
+    if (!failed.empty()) {
+        std::string parts;
+        for (const std::string& heading : failed) {
+            parts += (parts.empty() ? "" : ", ") + heading;
+        }
+        throw PartlyAnalysed("Berkas \"" + ShortPathText(input) +
+                             "\" dilaporkan, tetapi bagian ini tidak dapat dihitung: " + parts +
+                             " (pesannya ada di tempat bagian itu dalam laporan).");
     }
 }
 
@@ -207,6 +204,9 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
     try {
         command();
+    } catch (const PartlyAnalysed& error) {
+        err << error.what() << '\n';
+        return 3;
     } catch (const TaviroError& error) {
         err << error.what() << '\n';
         return 1;

@@ -3,6 +3,7 @@
 #include "core/analysis/anal_butir_soal.h"
 #include "core/document/data_mentah.h"
 #include "core/taviro_error.h"
+#include "support/builders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,6 @@
 namespace taviro {
 namespace {
 
-// A score list in raw-data order.
-TDataSkor MakeSkor(const std::vector<std::string>& results, int jumButir) {
-    TDataSkor skor(AnalyzerKind::PilihanGanda);
-    skor.JumButir = jumButir;
-    for (int i = 1; i <= jumButir; ++i) {
-        skor.NoButir.push_back(std::to_string(i));
-    }
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        TItemSkor item;
-        item.UrutanAwal = static_cast<int>(i);
-        item.SkorButir = results[i];
-        skor.Add(item);
-    }
-    return skor;
-}
-
 // One item answered right by the first `right` of `subjects`; the others alternate between wrong
 // and blank, neither of which counts.
 TDataSkor OneItem(int subjects, int right) {
@@ -38,7 +23,7 @@ TDataSkor OneItem(int subjects, int right) {
     for (int i = 0; i < subjects; ++i) {
         results.push_back(i < right ? "1" : (i % 2 == 0 ? "-" : "*"));
     }
-    return MakeSkor(results, 1);
+    return test::SkorOfResults(AnalyzerKind::PilihanGanda, 1, results);
 }
 
 struct BandCase {
@@ -107,7 +92,8 @@ TEST(DataKesukaranTafsiran, EachBoundBelongsToTheBandBelowIt) {
 
 TEST(DataKesukaran, EverySubjectCountsAndTheListKeepsItsOrder) {
     // The scores run against the list order: no group is formed and the list stays as it is.
-    TDataSkor skor = MakeSkor({"1-", "1*", "11", "1-", "--"}, 2);
+    TDataSkor skor =
+        test::SkorOfResults(AnalyzerKind::PilihanGanda, 2, {"1-", "1*", "11", "1-", "--"});
     for (int i = 0; i < skor.Count(); ++i) {
         skor.GetItem(i).SkorAkhir = i; // reverse of score order
     }
@@ -123,7 +109,7 @@ TEST(DataKesukaran, EverySubjectCountsAndTheListKeepsItsOrder) {
 }
 
 TEST(DataKesukaran, ResultStringsOfAnyLengthAreReadUpToTheItemCount) {
-    TDataSkor skor = MakeSkor({"", "1", "1111111", "-1"}, 3);
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::PilihanGanda, 3, {"", "1", "1111111", "-1"});
     TDataKesukaran kesukaran(skor);
     kesukaran.Compute();
     ASSERT_EQ(kesukaran.Count(), 3);
@@ -134,7 +120,7 @@ TEST(DataKesukaran, ResultStringsOfAnyLengthAreReadUpToTheItemCount) {
 }
 
 TEST(DataKesukaran, AnItemEverybodyLeftBlankIsZeroPercent) {
-    TDataSkor skor = MakeSkor({"*1", "*1", "*-"}, 2);
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::PilihanGanda, 2, {"*1", "*1", "*-"});
     TDataKesukaran kesukaran(skor);
     kesukaran.Compute();
     EXPECT_EQ(kesukaran.GetItem(0).TingkatKesukaran, 0.0);
@@ -142,7 +128,7 @@ TEST(DataKesukaran, AnItemEverybodyLeftBlankIsZeroPercent) {
 }
 
 TEST(DataKesukaran, NoSubjectsIsAnErrorAndLeavesTheItemsUncategorised) {
-    TDataSkor skor = MakeSkor({}, 2);
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::PilihanGanda, 2, {});
     TDataKesukaran kesukaran(skor);
     try {
         kesukaran.Compute();
@@ -161,7 +147,7 @@ TEST(DataKesukaran, NoSubjectsIsAnErrorAndLeavesTheItemsUncategorised) {
 }
 
 TEST(DataKesukaran, FlagsAndClear) {
-    TDataSkor skor = MakeSkor({"1", "-"}, 1);
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::PilihanGanda, 1, {"1", "-"});
     TDataKesukaran kesukaran(skor);
     kesukaran.NeedRefresh = false;
     kesukaran.Compute();
@@ -176,7 +162,7 @@ TEST(DataKesukaran, FlagsAndClear) {
 }
 
 TEST(DataKesukaran, ItemLabels) {
-    TDataSkor skor = MakeSkor({"111", "---"}, 3);
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::PilihanGanda, 3, {"111", "---"});
     skor.NoButir = {"1", "3", "4"};
     TDataKesukaran kesukaran(skor);
     kesukaran.Compute();

@@ -3,6 +3,7 @@
 #include "core/analysis/pearson.h"
 #include "core/scoring/data_skor.h"
 #include "core/taviro_error.h"
+#include "support/builders.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +18,7 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-struct Subject {
-    std::string SkorButir;
-    double SkorAkhir;
-};
-
-TDataSkor MakeSkor(AnalyzerKind kind, int jumButir, const std::vector<Subject>& subjects) {
-    TDataSkor skor(kind);
-    skor.JumButir = jumButir;
-    for (int i = 0; i < jumButir; ++i) {
-        skor.NoButir.push_back(std::to_string(i + 1));
-    }
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        TItemSkor item;
-        item.UrutanAwal = static_cast<int>(i);
-        item.SkorButir = subjects[i].SkorButir;
-        item.SkorAkhir = subjects[i].SkorAkhir;
-        skor.Add(item);
-    }
-    return skor;
-}
+using Subject = test::ScoredSubject;
 
 // Multiple choice: the test score is the number of right answers.
 TDataSkor MakeRightWrongSkor(int jumButir, const std::vector<std::string>& results) {
@@ -45,7 +27,7 @@ TDataSkor MakeRightWrongSkor(int jumButir, const std::vector<std::string>& resul
         subjects.push_back(
             {result, static_cast<double>(std::count(result.begin(), result.end(), '1'))});
     }
-    return MakeSkor(AnalyzerKind::PilihanGanda, jumButir, subjects);
+    return test::SkorOfSubjects(AnalyzerKind::PilihanGanda, jumButir, subjects);
 }
 
 struct ExpectedItem {
@@ -70,8 +52,8 @@ void ExpectItems(const TDataKorelasiButir& korelasi, const std::vector<ExpectedI
 
 TEST(DataKorelasiButirTest, WorkedExampleGivesPointBiserialCoefficient) {
     // Test scores 10, 8, 6, 4, 2; only the first two subjects answered item 1 right. 30/sqrt(1200).
-    TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, 1,
-                              {{"1", 10}, {"1", 8}, {"-", 6}, {"*", 4}, {"-", 2}});
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 1,
+                                          {{"1", 10}, {"1", 8}, {"-", 6}, {"*", 4}, {"-", 2}});
     TDataKorelasiButir korelasi(skor);
     korelasi.Compute();
     ExpectItems(korelasi, {{0.8660254037844386, "Sangat Signifikan"}});
@@ -120,13 +102,13 @@ TEST(DataKorelasiButirTest, ThirteenSubjectsAreJudgedAgainstTheRowOfFifteen) {
 TEST(DataKorelasiButirTest, EssayItemScoresCorrelateWithTheTestScore) {
     // "*" and the missing fourth piece of "0,1,1" count as 0 for the item but the subject stays
     // in N, in the test score sums and in the degrees of freedom (df 4, row 10).
-    TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 4,
-                              {{"3,*,4,2.5", 9.5},
-                               {"1.5,2,*,0", 3.5},
-                               {"4,4,2,2.5", 12.5},
-                               {"0,1,1", 2},
-                               {"*,*,*,*", 0},
-                               {"2,3.5,3,1", 9.5}});
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::Uraian, 4,
+                                          {{"3,*,4,2.5", 9.5},
+                                           {"1.5,2,*,0", 3.5},
+                                           {"4,4,2,2.5", 12.5},
+                                           {"0,1,1", 2},
+                                           {"*,*,*,*", 0},
+                                           {"2,3.5,3,1", 9.5}});
     TDataKorelasiButir korelasi(skor);
     korelasi.Compute();
     ExpectItems(korelasi, {{0.94786108649896617, "Sangat Signifikan"},
@@ -171,7 +153,7 @@ TEST(DataKorelasiButirTest, EssaySumsEqualExtendedPrecisionSumsWhateverTheScores
             total = c.FractionalTestScores ? total + 0.1 : total * c.TestScoreScale;
             subjects.push_back({row, total});
         }
-        TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 4, subjects);
+        TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::Uraian, 4, subjects);
         TDataKorelasiButir korelasi(skor);
         korelasi.Clear();
         korelasi.Compute();
@@ -207,19 +189,19 @@ TEST(DataKorelasiButirTest, EssayConstantFractionalScoresHaveNoCorrelation) {
         itemConstant.push_back({"0.1," + std::to_string(i), 0.1 + i});
         totalConstant.push_back({i % 2 == 0 ? "0.1,0" : "0,0.1", 0.1});
     }
-    TDataSkor sameItem = MakeSkor(AnalyzerKind::Uraian, 2, itemConstant);
+    TDataSkor sameItem = test::SkorOfSubjects(AnalyzerKind::Uraian, 2, itemConstant);
     TDataKorelasiButir korelasi(sameItem);
     korelasi.Compute();
     ExpectItems(korelasi, {{NaN, "NAN"}, {1, "Sangat Signifikan"}});
 
-    TDataSkor sameTotal = MakeSkor(AnalyzerKind::Uraian, 2, totalConstant);
+    TDataSkor sameTotal = test::SkorOfSubjects(AnalyzerKind::Uraian, 2, totalConstant);
     TDataKorelasiButir korelasiSameTotal(sameTotal);
     korelasiSameTotal.Compute();
     ExpectItems(korelasiSameTotal, {{NaN, "NAN"}, {NaN, "NAN"}});
 }
 
 TEST(DataKorelasiButirTest, EssayScoreThatIsNoNumberStopsCompute) {
-    TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 2, {{"1,2", 3}, {",2", 2}});
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::Uraian, 2, {{"1,2", 3}, {",2", 2}});
     TDataKorelasiButir korelasi(skor);
     try {
         korelasi.Compute();

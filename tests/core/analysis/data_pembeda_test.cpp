@@ -1,6 +1,7 @@
 #include "core/analysis/data_pembeda.h"
 
 #include "core/taviro_error.h"
+#include "support/builders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +14,7 @@ namespace {
 const char* const EmptyGroupMessage =
     "Maaf, daya pembeda tidak bisa dihitung karena jumlah subyek kelompok = 0";
 
-struct Subject {
-    std::string SkorButir;
-    double SkorAkhir;
-};
-
-// A score list in raw-data order, not yet sorted by score.
-TDataSkor MakeSkor(const std::vector<Subject>& subjects, int jumButir) {
-    TDataSkor skor(AnalyzerKind::PilihanGanda);
-    skor.JumButir = jumButir;
-    for (int i = 1; i <= jumButir; ++i) {
-        skor.NoButir.push_back(std::to_string(i));
-    }
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        TItemSkor item;
-        item.UrutanAwal = static_cast<int>(i);
-        item.NoSubyek = std::to_string(i + 1);
-        item.SkorButir = subjects[i].SkorButir;
-        item.SkorAkhir = subjects[i].SkorAkhir;
-        skor.Add(item);
-    }
-    return skor;
-}
+using Subject = test::ScoredSubject;
 
 std::string ThrownMessage(TDataPembeda& pembeda) {
     try {
@@ -54,20 +34,19 @@ protected:
     // Item 3: nobody right, only blanks and wrong answers.
     // Item 4: right only for the four middle subjects, who belong to neither group.
     // Item 5: right for every member of both groups.
-    TDataSkor skor = MakeSkor(
-        {
-            {"-1-1*", 5},  // middle
-            {"1-*-1", 9},  // upper
-            {"-1--1", 2},  // lower
-            {"--*11", 6},  // middle
-            {"---11", 4},  // middle
-            {"11*-1", 10}, // upper
-            {"-1--1", 1},  // lower
-            {"1-*-1", 8},  // upper
-            {"-*--1", 3},  // lower
-            {"--*11", 7},  // middle
-        },
-        5);
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 5,
+                                          {
+                                              {"-1-1*", 5},  // middle
+                                              {"1-*-1", 9},  // upper
+                                              {"-1--1", 2},  // lower
+                                              {"--*11", 6},  // middle
+                                              {"---11", 4},  // middle
+                                              {"11*-1", 10}, // upper
+                                              {"-1--1", 1},  // lower
+                                              {"1-*-1", 8},  // upper
+                                              {"-*--1", 3},  // lower
+                                              {"--*11", 7},  // middle
+                                          });
     TDataPembeda pembeda{skor};
 };
 
@@ -125,14 +104,14 @@ TEST_F(DataPembedaTenSubjects, ComputingTwiceGivesOneSetOfResults) {
 // so each count tells whether that subject is in the group. The tie at 8 goes to A (entered
 // before C), the tie at 4 leaves E out (entered before F, so it stands higher).
 TEST(DataPembeda, TiesAtTheGroupBoundaryGoByRawDataOrder) {
-    TDataSkor skor = MakeSkor({{"1------", 8},
-                               {"-1-----", 9},
-                               {"--1----", 8},
-                               {"---1---", 5},
-                               {"----1--", 4},
-                               {"-----1-", 4},
-                               {"------1", 2}},
-                              7);
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 7,
+                                          {{"1------", 8},
+                                           {"-1-----", 9},
+                                           {"--1----", 8},
+                                           {"---1---", 5},
+                                           {"----1--", 4},
+                                           {"-----1-", 4},
+                                           {"------1", 2}});
     TDataPembeda pembeda(skor);
     pembeda.Compute();
     ASSERT_EQ(pembeda.JumKel, 2);
@@ -152,7 +131,7 @@ TEST(DataPembeda, DividesByTheGroupSizeOfTheRule) {
     for (int i = 0; i < 50; ++i) {
         subjects.push_back({i < 20 ? "1*" : "-1", 50.0 - i});
     }
-    TDataSkor skor = MakeSkor(subjects, 2);
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 2, subjects);
     TDataPembeda pembeda(skor);
     pembeda.Compute();
     EXPECT_EQ(pembeda.JumKel, 14);
@@ -173,7 +152,7 @@ TEST(DataPembeda, EmptyGroupsAreAnErrorAndLeaveNoResults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TDataSkor skor = MakeSkor(c.Subjects, 2);
+        TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 2, c.Subjects);
         TDataPembeda pembeda(skor);
         EXPECT_EQ(ThrownMessage(pembeda), EmptyGroupMessage);
         EXPECT_EQ(pembeda.Count(), 0);
@@ -183,7 +162,7 @@ TEST(DataPembeda, EmptyGroupsAreAnErrorAndLeaveNoResults) {
 }
 
 TEST(DataPembeda, TwoSubjectsAreEnough) {
-    TDataSkor skor = MakeSkor({{"-", 7}, {"1", 9}}, 1);
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 1, {{"-", 7}, {"1", 9}});
     TDataPembeda pembeda(skor);
     pembeda.Compute();
     EXPECT_EQ(pembeda.JumKel, 1);
@@ -193,7 +172,8 @@ TEST(DataPembeda, TwoSubjectsAreEnough) {
 TEST(DataPembeda, ResultStringsOfAnyLengthAreReadUpToTheItemCount) {
     // The short strings count as not right at the missing items; the long one's extra "1"s are
     // no items of the test.
-    TDataSkor skor = MakeSkor({{"111111", 3}, {"", 2}, {"1", 1}}, 3);
+    TDataSkor skor =
+        test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 3, {{"111111", 3}, {"", 2}, {"1", 1}});
     TDataPembeda pembeda(skor);
     pembeda.Compute();
     ASSERT_EQ(pembeda.Count(), 3);
@@ -204,7 +184,7 @@ TEST(DataPembeda, ResultStringsOfAnyLengthAreReadUpToTheItemCount) {
 }
 
 TEST(DataPembeda, ItemLabelsBecomeNumbers) {
-    TDataSkor skor = MakeSkor({{"111", 3}, {"---", 0}}, 3);
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 3, {{"111", 3}, {"---", 0}});
     skor.NoButir = {"1", "3", "4"};
     TDataPembeda pembeda(skor);
     pembeda.Compute();
@@ -215,7 +195,7 @@ TEST(DataPembeda, ItemLabelsBecomeNumbers) {
 }
 
 TEST(DataPembeda, ALabelThatIsNoNumberStopsWithTheItemsSoFar) {
-    TDataSkor skor = MakeSkor({{"111", 3}, {"---", 0}}, 3);
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 3, {{"111", 3}, {"---", 0}});
     skor.NoButir = {"1", "2x", "3"};
     TDataPembeda pembeda(skor);
     EXPECT_EQ(ThrownMessage(pembeda), "No butir asli butir ke-2 (\"2x\") bukan bilangan bulat; "

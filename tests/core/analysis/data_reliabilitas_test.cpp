@@ -3,6 +3,7 @@
 #include "core/document/data_mentah.h"
 #include "core/scoring/data_skor.h"
 #include "core/taviro_error.h"
+#include "support/builders.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +26,9 @@ void ExpectSameStatistic(double actual, double expected, const std::string& what
     }
 }
 
-// A score list filled by hand: subject i is named "S<i+1>" and numbered "<10+i>".
-TDataSkor MakeSkor(AnalyzerKind kind, int jumButir, const std::vector<std::string>& results) {
-    TDataSkor skor(kind);
-    skor.JumButir = jumButir;
-    for (int i = 0; i < jumButir; ++i) {
-        skor.NoButir.push_back(std::to_string(i + 1));
-    }
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        TItemSkor item;
-        item.UrutanAwal = static_cast<int>(i);
-        item.Nama = "S" + std::to_string(i + 1);
-        item.NoSubyek = std::to_string(10 + i);
-        item.SkorButir = results[i];
-        skor.Add(item);
-    }
-    return skor;
-}
-
 TEST(DataReliabilitasTest, WorkedExampleGivesHalfScoresCorrelationAndReliability) {
-    TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, 4, {"1111", "11--", "1-1-", "----"});
+    TDataSkor skor = test::SkorOfSubjects(
+        AnalyzerKind::PilihanGanda, 4, test::NamedSubjects({"1111", "11--", "1-1-", "----"}, 10));
     TDataReliabilitas reliabilitas(skor);
     reliabilitas.Compute();
 
@@ -94,7 +78,7 @@ class ReliabilityCases : public ::testing::TestWithParam<ReliabilityCase> {};
 
 TEST_P(ReliabilityCases, ComputesTheDocumentedStatistics) {
     const ReliabilityCase& c = GetParam();
-    TDataSkor skor = MakeSkor(c.Kind, c.JumButir, c.Results);
+    TDataSkor skor = test::SkorOfSubjects(c.Kind, c.JumButir, test::NamedSubjects(c.Results, 10));
     TDataReliabilitas reliabilitas(skor);
     reliabilitas.Compute();
     EXPECT_EQ(reliabilitas.Count(), static_cast<int>(c.Results.size()));
@@ -150,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReliabilityCase>& param) { return param.param.Name; });
 
 TEST(DataReliabilitasTest, EssayScoreThatIsNoNumberNamesSubjectAndItem) {
-    TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 3, {"1,2,3", "2,x1,3"});
+    TDataSkor skor =
+        test::SkorOfSubjects(AnalyzerKind::Uraian, 3, test::NamedSubjects({"1,2,3", "2,x1,3"}, 10));
     skor.GetItem(1).UrutanAwal = 4;
     TDataReliabilitas reliabilitas(skor);
     try {
@@ -165,7 +150,8 @@ TEST(DataReliabilitasTest, EssayScoreThatIsNoNumberNamesSubjectAndItem) {
 }
 
 TEST(DataReliabilitasTest, EssayScoresAcceptTheRegionalDecimalSeparator) {
-    TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 2, {"1;5,2", "0.5,1", "3,4"});
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::Uraian, 2,
+                                          test::NamedSubjects({"1;5,2", "0.5,1", "3,4"}, 10));
     TDataReliabilitas reliabilitas(skor);
     reliabilitas.Compute(';');
     EXPECT_EQ(reliabilitas.GetItem(0).SkorGanjil, 1.5);
@@ -198,7 +184,8 @@ TEST(DataReliabilitasTest, EssayScoresFromScoringAreSplitIntoHalves) {
 }
 
 TEST(DataReliabilitasTest, RecomputingAfterSortingListsSubjectsInScoreOrder) {
-    TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, 4, {"1---", "1111", "11--"});
+    TDataSkor skor = test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 4,
+                                          test::NamedSubjects({"1---", "1111", "11--"}, 10));
     const std::vector<double> totals = {1, 4, 2};
     for (int i = 0; i < skor.Count(); ++i) {
         skor.GetItem(i).SkorAkhir = totals[static_cast<std::size_t>(i)];
@@ -219,7 +206,8 @@ TEST(DataReliabilitasTest, RecomputingAfterSortingListsSubjectsInScoreOrder) {
 }
 
 TEST(DataReliabilitasTest, FlagsFollowClearAndCompute) {
-    TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, 4, {"1111", "11--", "1-1-", "----"});
+    TDataSkor skor = test::SkorOfSubjects(
+        AnalyzerKind::PilihanGanda, 4, test::NamedSubjects({"1111", "11--", "1-1-", "----"}, 10));
     TDataReliabilitas reliabilitas(skor);
     EXPECT_TRUE(reliabilitas.NeedRecalc);
     EXPECT_TRUE(reliabilitas.NeedRefresh);
@@ -238,7 +226,8 @@ TEST(DataReliabilitasTest, FlagsFollowClearAndCompute) {
 }
 
 TEST(DataReliabilitasTest, ComputingTwiceDoesNotListSubjectsTwice) {
-    TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, 2, {"11", "1-"});
+    TDataSkor skor =
+        test::SkorOfSubjects(AnalyzerKind::PilihanGanda, 2, test::NamedSubjects({"11", "1-"}, 10));
     TDataReliabilitas reliabilitas(skor);
     reliabilitas.Compute();
     reliabilitas.Compute();

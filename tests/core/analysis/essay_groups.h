@@ -2,6 +2,7 @@
 
 #include "core/analysis/group_rule.h"
 #include "core/scoring/data_skor.h"
+#include "support/builders.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +22,19 @@ struct GroupedRows {
 
 // An essay score list whose groups hold exactly the given rows: test scores fall from the upper
 // rows through the middle rows to the lower rows. The raw order is the reverse, so the groups
-// only come out right when the list is put in score order. Subject i of the raw order is
-// numbered i + 1.
+// only come out right when the list is put in score order (see InRawOrder).
 inline void FillGroupedScores(TDataSkor& skor, int jumButir, const std::string& kunci,
                               const GroupedRows& rows,
                               const std::vector<std::string>& labels = {}) {
     skor.JumButir = jumButir;
     skor.Kunci = kunci;
     skor.NoButir = labels;
-    std::vector<TItemSkor> ordered;
-    double skorAkhir = 1000;
+    std::vector<std::string> inScoreOrder;
     for (const auto* part : {&rows.Upper, &rows.Middle, &rows.Lower}) {
-        for (const std::string& row : *part) {
-            TItemSkor item;
-            item.SkorButir = row;
-            item.SkorAkhir = skorAkhir;
-            skorAkhir -= 1;
-            ordered.push_back(item);
-        }
+        inScoreOrder.insert(inScoreOrder.end(), part->begin(), part->end());
     }
-    const int count = static_cast<int>(ordered.size());
-    for (int i = 0; i < count; ++i) {
-        TItemSkor item = ordered[static_cast<std::size_t>(count - 1 - i)];
-        item.UrutanAwal = i;
-        item.NoSubyek = std::to_string(i + 1);
-        skor.Add(item);
-    }
+    AddSubjects(skor, InRawOrder(inScoreOrder, 1000));
+    const int count = skor.Count();
     ASSERT_EQ(GroupSize(count), static_cast<int>(rows.Upper.size()));
     ASSERT_EQ(rows.Upper.size(), rows.Lower.size());
 }

@@ -1,6 +1,7 @@
 #include "core/analysis/item_scores.h"
 
 #include "core/taviro_error.h"
+#include "support/builders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,6 @@ namespace taviro {
 namespace {
 
 constexpr std::optional<double> Blank = std::nullopt;
-
-// A score list of the given kind with one subject per row; subject i stands at raw position i.
-TDataSkor MakeSkor(AnalyzerKind kind, int jumButir, const std::vector<std::string>& rows,
-                   const std::vector<std::string>& labels = {}) {
-    TDataSkor skor(kind);
-    skor.JumButir = jumButir;
-    skor.NoButir = labels;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        TItemSkor item;
-        item.UrutanAwal = static_cast<int>(i);
-        item.SkorButir = rows[i];
-        skor.Add(item);
-    }
-    return skor;
-}
 
 std::string ThrownMessage(const std::function<void()>& action) {
     try {
@@ -56,7 +42,8 @@ std::vector<int> LabelsOf(const std::vector<Labelled>& items) {
 
 TEST(NoButirAsli, LabelsBecomeIntegersAndMissingOnesCountOn) {
     // Five items but three labels, as in a damaged or an old document.
-    const TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, 5, {}, {"7", " 12 ", "-3"});
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::PilihanGanda, 5, {});
+    skor.NoButir = {"7", " 12 ", "-3"};
     const std::vector<int> expected = {7, 12, -3, 4, 5};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(NoButirAsli(skor, i), expected[static_cast<std::size_t>(i)]) << "item " << i;
@@ -73,7 +60,8 @@ TEST(NoButirAsli, LabelsBecomeIntegersAndMissingOnesCountOn) {
 
 TEST(NoButirAsli, NoItemsGiveNoRecords) {
     for (const int jumButir : {0, -2}) {
-        const TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, jumButir, {}, {"1"});
+        TDataSkor skor = test::SkorOfResults(AnalyzerKind::PilihanGanda, jumButir, {});
+        skor.NoButir = {"1"};
         EXPECT_EQ(ItemCount(skor), 0U) << jumButir;
         std::vector<Labelled> items;
         AddLabelledItems(skor, items);
@@ -95,7 +83,8 @@ class NoButirAsliWrongLabel : public testing::TestWithParam<WrongLabelCase> {};
 
 TEST_P(NoButirAsliWrongLabel, NamesTheItemAndTheLabel) {
     const WrongLabelCase& c = GetParam();
-    const TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 3, {}, {"1", "2", c.Label});
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::Uraian, 3, {});
+    skor.NoButir = {"1", "2", c.Label};
     const std::string expected = "No butir asli butir ke-3 (\"" + c.Shown +
                                  "\") bukan bilangan bulat; dokumen ini mungkin rusak";
     EXPECT_EQ(ThrownMessage([&] { NoButirAsli(skor, 2); }), expected);
@@ -132,7 +121,7 @@ class EssayPieces : public testing::TestWithParam<PiecesCase> {};
 
 TEST_P(EssayPieces, GiveOneOptionalScorePerItem) {
     const PiecesCase& c = GetParam();
-    const TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, c.JumButir, {c.SkorButir});
+    const TDataSkor skor = test::SkorOfResults(AnalyzerKind::Uraian, c.JumButir, {c.SkorButir});
     EXPECT_EQ(EssayItemScores(skor, 0, c.DecimalSeparator), c.Expected);
 
     // The same scores with blanks as 0, for the analyses that add every item.
@@ -188,7 +177,7 @@ class EssayWrongPiece : public testing::TestWithParam<WrongPieceCase> {};
 // raw position, which is what the user sees in the editor.
 TEST_P(EssayWrongPiece, NamesTheRawPositionTheItemAndThePiece) {
     const WrongPieceCase& c = GetParam();
-    TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 3, {c.SkorButir});
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::Uraian, 3, {c.SkorButir});
     skor.GetItem(0).UrutanAwal = 6;
     EXPECT_EQ(ThrownMessage([&] { EssayItemScores(skor, 0, c.DecimalSeparator); }), c.Message);
     EXPECT_EQ(ThrownMessage([&] { ItemScores(skor, 0, c.DecimalSeparator); }), c.Message);
@@ -232,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EssayItemScoresInto, OverwritesEveryEntryOfTheKeptBuffers) {
     // A full row, then rows that leave pieces blank or missing: nothing of the row before may
     // remain.
-    const TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 4, {"4,3.5,2,1", "*,2", "", "-0,#,1,"});
+    const TDataSkor skor =
+        test::SkorOfResults(AnalyzerKind::Uraian, 4, {"4,3.5,2,1", "*,2", "", "-0,#,1,"});
     std::vector<double> scores;
     std::vector<unsigned char> present;
     const struct {
@@ -266,21 +256,22 @@ TEST(EssayItemScoresInto, OverwritesEveryEntryOfTheKeptBuffers) {
 }
 
 TEST(ItemScores, MultipleChoiceRightIsOneAndEverythingElseZero) {
-    const TDataSkor skor = MakeSkor(AnalyzerKind::PilihanGanda, 5, {"1-*1", "111111", ""});
+    const TDataSkor skor =
+        test::SkorOfResults(AnalyzerKind::PilihanGanda, 5, {"1-*1", "111111", ""});
     EXPECT_EQ(ItemScores(skor, 0, '.'), (std::vector<double>{1, 0, 0, 1, 0}));
     EXPECT_EQ(ItemScores(skor, 1, '.'), (std::vector<double>{1, 1, 1, 1, 1}));
     EXPECT_EQ(ItemScores(skor, 2, '.'), (std::vector<double>{0, 0, 0, 0, 0}));
 }
 
 TEST(EssayScoreSums, AddTheScoresOfTheGivenPositionsOnly) {
-    const TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 3,
-                                    {"100,100,100", "1,2.5,*", "2,#", "0.5,1,3", "100,100,100"});
+    const TDataSkor skor = test::SkorOfResults(
+        AnalyzerKind::Uraian, 3, {"100,100,100", "1,2.5,*", "2,#", "0.5,1,3", "100,100,100"});
     EXPECT_EQ(EssayScoreSums(skor, 1, 3, '.'), (std::vector<double>{3.5, 3.5, 3}));
     EXPECT_EQ(EssayScoreSums(skor, 1, 0, '.'), (std::vector<double>{0, 0, 0}));
 }
 
 TEST(EssayIdealScores, ReadLikeItemScores) {
-    TDataSkor skor = MakeSkor(AnalyzerKind::Uraian, 3, {});
+    TDataSkor skor = test::SkorOfResults(AnalyzerKind::Uraian, 3, {});
     skor.Kunci = "5,2.5,10,99";
     EXPECT_EQ(EssayIdealScores(skor, '.'), (std::vector<double>{5, 2.5, 10}));
     EXPECT_EQ(EssayIdealScores(skor, ','), (std::vector<double>{5, 2.5, 10}));

@@ -6,7 +6,9 @@
 namespace taviro {
 namespace {
 
-std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+std::string Blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
 
 class Formatter : public testing::Test {
 protected:
@@ -60,7 +62,8 @@ TEST_F(Formatter, CutsAWideGridIntoBlocksOfWholeColumns) {
     const std::string heading = "    No   NoSub  Nama                     ";
     EXPECT_EQ(memo[3], heading + "  1   2   3   4   5   6   7   8   9 ");
     EXPECT_EQ(memo[3].size(), 77u);
-    EXPECT_EQ(memo[4], "     1      17  Kadek Ayu Wulandari S...   a   a   a   a   a   a   a   a   a ");
+    EXPECT_EQ(memo[4],
+              "     1      17  Kadek Ayu Wulandari S...   a   a   a   a   a   a   a   a   a ");
     // The empty row prints blanks only: every cell is its width + 2.
     EXPECT_EQ(memo[5], Blanks(77));
     EXPECT_EQ(memo[6], "");
@@ -113,7 +116,8 @@ TEST_F(Formatter, AlignsByCharactersNotBytes) {
     cetak.LeftAligned.set(0);
     cetak.Memo = &memo;
     cetak.BuildReport(true);
-    EXPECT_EQ(memo[2], " Ñoño   " "      é ");
+    EXPECT_EQ(memo[2], " Ñoño   "
+                       "      é ");
 }
 
 TEST(MultiFormatter, PrintsTwoGridsAndCutsOnlyTheRepeatedColumns) {
@@ -142,7 +146,8 @@ TEST(MultiFormatter, PrintsTwoGridsAndCutsOnlyTheRepeatedColumns) {
     cetak.BuildReport(true);
     const MemoLines expected = {
         "UNGGUL", "Nama berkas: KELAS.TUR", "", "   1  Kelom...  12345 ", "", "", "",
-        "ASOR",   "Nama berkas: KELAS.TUR", "", Blanks(18) + "7 ", "", "", "", "selesai"};
+        "ASOR",   "Nama berkas: KELAS.TUR", "", Blanks(18) + "7 ",        "", "", "",
+        "selesai"};
     EXPECT_EQ(memo, expected);
 }
 

@@ -23,9 +23,9 @@ TEST(NumberFormat, FixedFormatsRoundHalvesToEvenAndPad) {
         {12345, 4, 0, '.', "12345"},
         {66.666666, 4, 2, '.', "66.67"},
         {66.666666, 4, 2, ',', "66,67"},
-        {0.125, 4, 2, '.', "0.12"},   // exactly representable: the even neighbour
+        {0.125, 4, 2, '.', "0.12"}, // exactly representable: the even neighbour
         {0.375, 4, 2, '.', "0.38"},
-        {1.005, 4, 2, '.', "1.00"},   // 1.005 is stored a hair below
+        {1.005, 4, 2, '.', "1.00"}, // 1.005 is stored a hair below
         {0.5, 4, 3, ',', "0,500"},
         {-0.8660254, 4, 3, '.', "-0.866"},
         {100, 4, 2, '.', "100.00"},

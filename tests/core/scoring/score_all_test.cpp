@@ -231,8 +231,10 @@ TEST_F(Scoring, AFailedRescoringLeavesNoMixOfOldAndNewScores) {
     ASSERT_EQ(skor.Count(), 3);
     data.GetJawaban(1).Jwb = "2,x";
     data.IsNeedRecalc = true;
-    EXPECT_EQ(ErrorOf(), "Ada kesalahan di subyek dg nomor urut 2, butir ke-2: \"x\" bukan bilangan"
-                         " (yang boleh: bilangan dengan pemisah desimal \".\", atau * bila butir itu tidak diisi)");
+    EXPECT_EQ(
+        ErrorOf(),
+        "Ada kesalahan di subyek dg nomor urut 2, butir ke-2: \"x\" bukan bilangan"
+        " (yang boleh: bilangan dengan pemisah desimal \".\", atau * bila butir itu tidak diisi)");
     EXPECT_EQ(skor.Count(), 0);
     EXPECT_TRUE(data.IsNeedRecalc);
 }

@@ -36,7 +36,8 @@ TEST(RealToText, WritesTheGeneralForm) {
 }
 
 TEST(RealToText, ReadsBackToTheSameFifteenDigits) {
-    for (const double value : {2.0, 12.5, 0.333333333333333, 1.5e-7, 98765.4321, -1e-300, 6.02e23}) {
+    for (const double value :
+         {2.0, 12.5, 0.333333333333333, 1.5e-7, 98765.4321, -1e-300, 6.02e23}) {
         const auto back = ParseReal(RealToText(value));
         ASSERT_TRUE(back.has_value()) << value;
         EXPECT_NEAR(*back, value, std::abs(value) * 1e-14) << value;
@@ -50,12 +51,24 @@ TEST(ParseReal, AcceptsDecimalFormsOnly) {
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {"12.5", '.', 12.5},   {"1.5E-7", '.', 1.5e-7}, {"1.5e-7", '.', 1.5e-7},
-        {" 7 ", '.', 7.0},     {"-3", '.', -3.0},       {"+4", '.', 4.0},
-        {"12,5", ',', 12.5},   {"12.5", ',', std::nullopt}, {"12,5", '.', std::nullopt},
-        {"", '.', std::nullopt}, {"abc", '.', std::nullopt}, {"inf", '.', std::nullopt},
-        {"nan", '.', std::nullopt}, {"0x1p3", '.', std::nullopt}, {"1e999", '.', std::nullopt},
-        {"1.2.3", '.', std::nullopt}, {"-", '.', std::nullopt}, {"5*", '.', std::nullopt},
+        {"12.5", '.', 12.5},
+        {"1.5E-7", '.', 1.5e-7},
+        {"1.5e-7", '.', 1.5e-7},
+        {" 7 ", '.', 7.0},
+        {"-3", '.', -3.0},
+        {"+4", '.', 4.0},
+        {"12,5", ',', 12.5},
+        {"12.5", ',', std::nullopt},
+        {"12,5", '.', std::nullopt},
+        {"", '.', std::nullopt},
+        {"abc", '.', std::nullopt},
+        {"inf", '.', std::nullopt},
+        {"nan", '.', std::nullopt},
+        {"0x1p3", '.', std::nullopt},
+        {"1e999", '.', std::nullopt},
+        {"1.2.3", '.', std::nullopt},
+        {"-", '.', std::nullopt},
+        {"5*", '.', std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseReal(c.text, c.point), c.expected) << '"' << c.text << '"';
@@ -68,9 +81,17 @@ TEST(ParseInt, AcceptsDecimalIntegersInRange) {
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {"0", 0},          {"42", 42},       {"-1", -1},   {"+7", 7},
-        {" 12\n", 12},     {"", std::nullopt}, {"1.5", std::nullopt}, {"12a", std::nullopt},
-        {"99999999999", std::nullopt}, {"+-3", std::nullopt}, {"abc", std::nullopt},
+        {"0", 0},
+        {"42", 42},
+        {"-1", -1},
+        {"+7", 7},
+        {" 12\n", 12},
+        {"", std::nullopt},
+        {"1.5", std::nullopt},
+        {"12a", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"+-3", std::nullopt},
+        {"abc", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseInt(c.text), c.expected) << '"' << c.text << '"';
@@ -84,8 +105,8 @@ TEST(ParseBool, AcceptsNumbersAndTrueFalseInAnyCase) {
         std::optional<bool> expected;
     };
     const Case cases[] = {
-        {"-1", true},  {"0", false},    {"1", true},      {"2", true},
-        {"True", true}, {"tRUE", true}, {"FALSE", false}, {"false", false},
+        {"-1", true},       {"0", false},         {"1", true},         {"2", true},
+        {"True", true},     {"tRUE", true},       {"FALSE", false},    {"false", false},
         {"", std::nullopt}, {"ya", std::nullopt}, {"T", std::nullopt},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,12 @@ TEST(TruncateText, KeepsFittingTextsAndCutsLongOnes) {
         const char* expected;
     };
     const Case cases[] = {
-        {"abcdefgh", 6, "abc..."}, {"abcdefgh", 8, "abcdefgh"}, {"abcdefgh", 2, "..."},
-        {"", 0, ""},               {"abcd", 3, "..."},          {"Ketut Ayu Sriani", 10, "Ketut A..."},
+        {"abcdefgh", 6, "abc..."},
+        {"abcdefgh", 8, "abcdefgh"},
+        {"abcdefgh", 2, "..."},
+        {"", 0, ""},
+        {"abcd", 3, "..."},
+        {"Ketut Ayu Sriani", 10, "Ketut A..."},
         // Accented letters are cut between characters, never inside one.
         {"\xC3\x89ka \xC3\x9Clf\xC3\xA4", 6, "\xC3\x89ka..."},
         {"\xC3\x89ka", 3, "\xC3\x89ka"},
