@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <limits>
 #include <unistd.h>
 
 namespace taviro {
@@ -16,7 +17,8 @@ ProcessIdentity ProcessIdentity::Current() {
 }
 
 bool ProcessIsAlive(long pid) {
-    if (pid <= 0) {
+    // Beyond pid_t a number would wrap to a process group or to every process.
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) {
         return false;
     }
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
