@@ -3,6 +3,7 @@
 #include "core/document/recovery_store.h"
 #include "core/session.h"
 #include "support/fake_user_interface.h"
+#include "support/processes.h"
 #include "support/test_files.h"
 #include "views/analyzer_windows.h"
 #include "views/document_safety.h"
@@ -31,14 +32,7 @@ using SaveAnswer = UserInterface::SaveAnswer;
 // The editor's name column.
 constexpr int NameCol = 2;
 
-long EndedPid() {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return child;
-}
+using test::EndedPid;
 
 // One analyzer program over a copy of the example document, with its recovery folder in a
 // temporary folder; the pid tells which program it plays.

@@ -1,4 +1,5 @@
 #include "core/document/document_lock.h"
+#include "support/processes.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-long EndedPid() {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return child;
-}
+using test::EndedPid;
 
 class DocumentLockTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "core/document/recovery_store.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
+#include "support/processes.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,7 @@ namespace fs = std::filesystem;
 const std::string ExampleDocument =
     (test::FixturesDir() / "documents/example-pilihan-ganda/input.tav").string();
 
-// A process id that belonged to a process which has ended.
-long EndedPid() {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return child;
-}
+using test::EndedPid;
 
 Environment FakeEnvironment(std::map<std::string, std::string> variables) {
     return [variables](std::string_view name) -> std::optional<std::string> {
