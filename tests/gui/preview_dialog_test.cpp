@@ -1,8 +1,8 @@
 #include "core/global.h"
 #include "gui/preview_dialog.h"
+#include "gui/report_text_view.h"
 #include "support/test_files.h"
 
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 
