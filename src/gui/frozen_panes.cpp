@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -17,6 +18,12 @@ FrozenPanes::FrozenPanes(QTableView& table, int rows, int columns)
     for (QPointer<QTableView>& pane : panes_) {
         pane = MakePane();
     }
+    // The frozen columns carry their headings, the frozen rows theirs: each pane lies over the
+    // table's own header there, which would scroll.
+    panes_[0]->horizontalHeader()->show();
+    panes_[1]->verticalHeader()->show();
+    panes_[2]->horizontalHeader()->show();
+    panes_[2]->verticalHeader()->show();
     QTableView* columnsPane = panes_[0];
     QTableView* rowsPane = panes_[1];
     connect(table_.verticalScrollBar(), &QScrollBar::valueChanged, columnsPane->verticalScrollBar(),
@@ -60,7 +67,12 @@ QTableView* FrozenPanes::MakePane() {
     pane->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     pane->setFrameShape(QFrame::NoFrame);
     pane->setFocusPolicy(Qt::NoFocus);
+    // The shared cursor must not scroll a pane to a cell beyond its frozen part.
+    pane->setAutoScroll(false);
     pane->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    pane->verticalHeader()->setDefaultAlignment(table_.verticalHeader()->defaultAlignment());
+    pane->horizontalHeader()->setSectionsClickable(false);
+    pane->verticalHeader()->setSectionsClickable(false);
     pane->verticalHeader()->setDefaultSectionSize(table_.verticalHeader()->defaultSectionSize());
     pane->horizontalHeader()->setDefaultSectionSize(
         table_.horizontalHeader()->defaultSectionSize());
@@ -87,11 +99,23 @@ void FrozenPanes::CopySizes() {
             pane->setRowHeight(row, table_.rowHeight(row));
         }
     }
+    for (QTableView* pane : panes_) {
+        if (pane != nullptr) {
+            pane->horizontalHeader()->setFixedHeight(table_.horizontalHeader()->height());
+            pane->verticalHeader()->setFixedWidth(table_.verticalHeader()->width());
+        }
+    }
     if (panes_[0] != nullptr) {
+        panes_[0]->horizontalScrollBar()->setValue(0);
         panes_[0]->verticalScrollBar()->setValue(table_.verticalScrollBar()->value());
     }
     if (panes_[1] != nullptr) {
         panes_[1]->horizontalScrollBar()->setValue(table_.horizontalScrollBar()->value());
+        panes_[1]->verticalScrollBar()->setValue(0);
+    }
+    if (panes_[2] != nullptr) {
+        panes_[2]->horizontalScrollBar()->setValue(0);
+        panes_[2]->verticalScrollBar()->setValue(0);
     }
 }
 
@@ -114,9 +138,14 @@ int FrozenPanes::FrozenHeight() const {
 }
 
 void FrozenPanes::Place() {
+    CopySizes();
     const QRect viewport = table_.viewport()->geometry();
     const int width = std::min(FrozenWidth(), viewport.width());
     const int height = std::min(FrozenHeight(), viewport.height());
+    // The headers' room, left of and above the viewport.
+    const int left = table_.verticalHeader()->isVisible() ? table_.verticalHeader()->width() : 0;
+    const int top =
+        table_.horizontalHeader()->isVisible() ? table_.horizontalHeader()->height() : 0;
     const auto put = [](QTableView* pane, const QRect& place) {
         if (pane == nullptr) {
             return;
@@ -125,9 +154,17 @@ void FrozenPanes::Place() {
         pane->setGeometry(place);
         pane->raise();
     };
-    put(panes_[0], QRect(viewport.x(), viewport.y(), width, viewport.height()));
-    put(panes_[1], QRect(viewport.x(), viewport.y(), viewport.width(), height));
-    put(panes_[2], QRect(viewport.x(), viewport.y(), width, height));
+    panes_[0]->horizontalHeader()->setVisible(top > 0);
+    panes_[1]->verticalHeader()->setVisible(left > 0);
+    panes_[2]->horizontalHeader()->setVisible(top > 0);
+    panes_[2]->verticalHeader()->setVisible(left > 0);
+    put(panes_[0], QRect(viewport.x(), viewport.y() - top, width, viewport.height() + top));
+    put(panes_[1], QRect(viewport.x() - left, viewport.y(), viewport.width() + left, height));
+    put(panes_[2], QRect(viewport.x() - left, viewport.y() - top, width + left, height + top));
+    // A heading the table lays over its corner (GridView's) stays on top.
+    for (QLabel* label : table_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        label->raise();
+    }
 }
 
 void FrozenPanes::KeepClear(const QModelIndex& index) {

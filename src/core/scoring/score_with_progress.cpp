@@ -7,12 +7,66 @@ namespace taviro {
 
 ScoringUndo::ScoringUndo(TDataSkor& scores, TDataMentah& data, TAnalButirSoal& analyses, bool keep)
     : scores_(scores), data_(data), analyses_(analyses), neededRescoring_(data.IsNeedRecalc) {
-    if (keep) {
-        before_.emplace(scores);
+    if (!keep) {
+        return;
     }
+    if (neededRescoring_) {
+        before_.emplace(scores);
+        return;
+    }
+    order_.emplace();
+    order_->reserve(scores.Items.size());
+    for (const TItemSkor& item : scores.Items) {
+        order_->push_back(item.UrutanAwal);
+    }
+    sortedByScore_ = scores.IsUrutkanBerdSkor;
+    rata2_ = scores.Rata2;
+    sd_ = scores.SD;
 }
 
+namespace {
+
+// Puts the records in the order of the UrutanAwal list, when it names each record once; else the
+// records stay as they are.
+void Reorder(std::vector<TItemSkor>& items, const std::vector<int>& order) {
+    const std::size_t count = items.size();
+    if (order.size() != count) {
+        return;
+    }
+    std::vector<std::size_t> at(count, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int original = items[i].UrutanAwal;
+        if (original < 0 || static_cast<std::size_t>(original) >= count ||
+            at[static_cast<std::size_t>(original)] != count) {
+            return;
+        }
+        at[static_cast<std::size_t>(original)] = i;
+    }
+    std::vector<TItemSkor> reordered;
+    reordered.reserve(count);
+    for (const int original : order) {
+        if (original < 0 || static_cast<std::size_t>(original) >= count ||
+            at[static_cast<std::size_t>(original)] == count) {
+            return;
+        }
+    }
+    for (const int original : order) {
+        reordered.push_back(std::move(items[at[static_cast<std::size_t>(original)]]));
+    }
+    items = std::move(reordered);
+}
+
+} // namespace
+
 void ScoringUndo::Restore() {
+    if (order_) {
+        Reorder(scores_.Items, *order_);
+        scores_.IsUrutkanBerdSkor = sortedByScore_;
+        scores_.Rata2 = rata2_;
+        scores_.SD = sd_;
+        order_.reset();
+        return;
+    }
     if (!before_) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/scoring/data_skor.h"
 
 #include <optional>
+#include <vector>
 
 namespace taviro {
 
@@ -12,8 +13,10 @@ class TDataMentah;
 
 // The scores as an operation found them (their records, order and marks, the raw data's rescoring
 // mark), kept by an operation that may score or reorder them and may then be cancelled, to put
-// them back: a report sorts the scores, and the document stores their order. Nothing is kept when
-// keep is false.
+// them back: a report sorts the scores, and the document stores their order. Scores that a
+// scoring will overwrite are copied whole; current ones, which a report only reorders, keep just
+// their order and marks (a large cohort's scores are tens of megabytes). Nothing is kept when keep
+// is false.
 class ScoringUndo {
 public:
     ScoringUndo(TDataSkor& scores, TDataMentah& data, TAnalButirSoal& analyses, bool keep);
@@ -26,6 +29,11 @@ private:
     TAnalButirSoal& analyses_;
     std::optional<TDataSkor> before_;
     bool neededRescoring_ = false;
+    // For current scores: each record's UrutanAwal in the order they stood, and the marks.
+    std::optional<std::vector<int>> order_;
+    bool sortedByScore_ = false;
+    long double rata2_ = 0;
+    long double sd_ = 0;
 };
 
 // TDataSkor::ScoreAll as a cancellable operation: when the user cancels (OperationCancelled), the
