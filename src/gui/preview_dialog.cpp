@@ -140,6 +140,12 @@ bool PreviewDialog::FindNext(bool backwards) {
 }
 
 void PreviewDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter in the find field has found already; passed on, it would press the default button and
+    // close the preview.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        findField_->hasFocus()) {
+        return;
+    }
     // Escape closes the find bar first, the preview only then.
     if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
         findBar_->hide();
