@@ -85,12 +85,12 @@ TDataKesukaranUraian* Session::KesukaranUraian() {
     return Find<TDataKesukaranUraian>();
 }
 
-void Session::OpenDocument(const std::string& path) {
+void Session::OpenDocument(const std::string& path, Progress& progress) {
     TSaveLoadEngine& engine = dmSave_->Engine;
     const std::string previousName = engine.FileName;
     engine.FileName = path;
     try {
-        engine.Load();
+        engine.Load(progress);
     } catch (...) {
         engine.FileName = previousName;
         throw;

@@ -7,6 +7,7 @@
 #include "core/document/data_mentah.h"
 #include "core/document/dm_save.h"
 #include "core/global.h"
+#include "core/progress.h"
 #include "core/report/cetak_sg.h"
 #include "core/scoring/data_skor.h"
 
@@ -77,8 +78,9 @@ public:
 
     // Opens the document at the path. On success FileName and FileVersion of Global follow it
     // and every analysis is marked stale; on failure (TaviroError) the open document, its name and
-    // its version stay as they were.
-    void OpenDocument(const std::string& path);
+    // its version stay as they were, and so they do when the user cancels through the progress
+    // (OperationCancelled).
+    void OpenDocument(const std::string& path, Progress& progress = NoProgress());
 
     // Saves the open document under the path, which becomes its FileName. On failure
     // (TaviroError) the old file is untouched and the document stays marked as changed.

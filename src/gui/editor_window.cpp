@@ -3,6 +3,8 @@
 #include "core/global.h"
 #include "core/taviro_error.h"
 #include "gui/colours.h"
+#include "gui/flow_box_layout.h"
+#include "gui/frozen_panes.h"
 #include "gui/grid_view.h"
 #include "gui/qt_user_interface.h"
 #include "gui/widgets.h"
@@ -83,7 +85,7 @@ EditorWindow::EditorWindow(TFEditDatamEntah& logic, UserInterface& ui, const TGl
 
     QWidget* top = Panel(MoneyGreen, this);
     QLabel* title = TitleLabel(Text(TFEditDatamEntah::Title), top);
-    auto* topLayout = new QHBoxLayout(top);
+    auto* topLayout = new FlowBoxLayout(top);
     topLayout->addWidget(title);
     topLayout->addStretch();
     Kembali = LinkButton("Kembali Ke Menu Utama", top);
@@ -102,7 +104,7 @@ EditorWindow::EditorWindow(TFEditDatamEntah& logic, UserInterface& ui, const TGl
         "Cetak", "SBCetak", [this] { logic_.SBCetakClick(); }, top);
 
     QWidget* bar = Panel(SkyBlue, this);
-    auto* barLayout = new QHBoxLayout(bar);
+    auto* barLayout = new FlowBoxLayout(bar);
     QFont small(SansFont);
     small.setPixelSize(13);
     QFont valueFont = small;
@@ -147,6 +149,8 @@ EditorWindow::EditorWindow(TFEditDatamEntah& logic, UserInterface& ui, const TGl
         {NameColumnWidth,
          grid_->fontMetrics().horizontalAdvance(Text(TFEditDatamEntah::NamePlaceholder)) + 12,
          QFontMetrics(labelFont).horizontalAdvance(Text(TFEditDatamEntah::HeadingKunci)) + 12});
+    // The subjects' numbers and names and the key row stay in view while the answers scroll.
+    frozen_ = new FrozenPanes(*grid_, FrozenRows, FrozenColumns);
     grid_->installEventFilter(this);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { CurrentChanged(current); });
@@ -163,7 +167,7 @@ EditorWindow::EditorWindow(TFEditDatamEntah& logic, UserInterface& ui, const TGl
             });
 
     QWidget* bottom = Panel(SkyBlue, this);
-    auto* bottomLayout = new QHBoxLayout(bottom);
+    auto* bottomLayout = new FlowBoxLayout(bottom);
     SBTambahSubyek = CommandButton(
         "Tambah Subyek", "SBTambahSubyek", [this] { logic_.SBTambahSubyekClick(); }, bottom);
     SBSisipSubyek = CommandButton(
@@ -247,6 +251,7 @@ void EditorWindow::ShowCursor() {
     // A hidden view has no size yet to scroll in: it would hide the name column for good.
     if (index.isValid() && grid_->isVisible()) {
         grid_->scrollTo(index);
+        frozen_->KeepClear(index);
     }
 }
 

@@ -17,6 +17,7 @@ class UserInterface;
 
 namespace taviro::gui {
 
+class FrozenPanes;
 class GridView;
 class QtUserInterface;
 
@@ -67,6 +68,11 @@ public:
     static constexpr int NameColumnWidth = 151;
     static constexpr int ItemColumnWidth = 30;
     static constexpr int SequenceColumnWidth = 60;
+    // Frozen while the grid scrolls: the key row, the number and name columns.
+    static constexpr int FrozenRows = 1;
+    static constexpr int FrozenColumns = 2;
+
+    FrozenPanes& Frozen() const { return *frozen_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -93,6 +99,7 @@ private:
     TFEditDatamEntah& logic_;
     UserInterface& ui_;
     GridView* grid_;
+    FrozenPanes* frozen_ = nullptr;
     // The user interface's dialog parent before the window was shown, given back on closing.
     QtUserInterface* qtUi_ = nullptr;
     QWidget* previousParent_ = nullptr;

@@ -3,23 +3,28 @@
 #include "core/global.h"
 #include "core/taviro_error.h"
 #include "gui/colours.h"
+#include "gui/flow_box_layout.h"
 #include "gui/report_printer.h"
+#include "gui/report_text_view.h"
 #include "gui/widgets.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace taviro::gui {
 
 PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidget* parent)
-    : QDialog(parent), preview_(preview), global_(global), text_(new QPlainTextEdit(this)) {
+    : QDialog(parent), preview_(preview), global_(global), text_(new ReportTextView(this)) {
     setWindowTitle("Preview");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
@@ -30,7 +35,7 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     auto* back = LinkButton("Kembali Ke Menu Sebelumnya", bar);
     auto* toFile = LinkButton("Cetak ke file", bar);
     auto* toPrinter = LinkButton("Cetak ke printer", bar);
-    auto* barLayout = new QHBoxLayout(bar);
+    auto* barLayout = new FlowBoxLayout(bar);
     barLayout->addWidget(title);
     barLayout->addStretch();
     barLayout->addWidget(back);
@@ -41,14 +46,13 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(15);
     text_->setFont(mono);
-    text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(text_, 1);
+    layout->addWidget(BuildFindBar());
     resize(900, 650);
 
     ChooseTextFile = [this](const QString& proposedName) -> std::optional<QString> {
@@ -75,13 +79,84 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     Reload();
 }
 
-void PreviewDialog::Reload() {
-    QString text;
-    for (const std::string& line : preview_.MCetak) {
-        text += QString::fromUtf8(line);
-        text += '\n';
+QWidget* PreviewDialog::BuildFindBar() {
+    findBar_ = new QWidget(this);
+    findBar_->setObjectName("FindBar");
+    auto* label = new QLabel("Cari:", findBar_);
+    findField_ = new QLineEdit(findBar_);
+    findField_->setObjectName("FindField");
+    label->setBuddy(findField_);
+    auto* next = new QPushButton("Berikutnya", findBar_);
+    next->setToolTip("Berikutnya (F3)");
+    auto* previous = new QPushButton("Sebelumnya", findBar_);
+    previous->setToolTip("Sebelumnya (Shift+F3)");
+    auto* close = new QPushButton("Tutup", findBar_);
+    for (QPushButton* button : {next, previous, close}) {
+        // Enter in the field finds; it must not close the preview through a default button.
+        button->setAutoDefault(false);
     }
-    text_->setPlainText(text);
+    findStatus_ = new QLabel(findBar_);
+    auto* barLayout = new QHBoxLayout(findBar_);
+    barLayout->setContentsMargins(6, 3, 6, 3);
+    barLayout->addWidget(label);
+    barLayout->addWidget(findField_, 1);
+    barLayout->addWidget(next);
+    barLayout->addWidget(previous);
+    barLayout->addWidget(findStatus_);
+    barLayout->addWidget(close);
+    findBar_->hide();
+
+    connect(findField_, &QLineEdit::returnPressed, this,
+            [this] { FindNext(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
+    connect(next, &QPushButton::clicked, this, [this] { FindNext(false); });
+    connect(previous, &QPushButton::clicked, this, [this] { FindNext(true); });
+    connect(close, &QPushButton::clicked, this, [this] {
+        findBar_->hide();
+        text_->setFocus();
+    });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, &PreviewDialog::ShowFindBar);
+    auto* again = new QShortcut(QKeySequence::FindNext, this);
+    connect(again, &QShortcut::activated, this, [this] { FindNext(false); });
+    auto* back = new QShortcut(QKeySequence::FindPrevious, this);
+    connect(back, &QShortcut::activated, this, [this] { FindNext(true); });
+    return findBar_;
+}
+
+void PreviewDialog::ShowFindBar() {
+    findBar_->show();
+    findField_->setFocus(Qt::ShortcutFocusReason);
+    findField_->selectAll();
+}
+
+bool PreviewDialog::FindNext(bool backwards) {
+    if (findField_->text().isEmpty()) {
+        ShowFindBar();
+        return false;
+    }
+    const bool found = text_->Find(findField_->text(), backwards).has_value();
+    findStatus_->setText(found ? QString() : "Tidak ditemukan");
+    return found;
+}
+
+void PreviewDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter in the find field has found already; passed on, it would press the default button and
+    // close the preview.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        findField_->hasFocus()) {
+        return;
+    }
+    // Escape closes the find bar first, the preview only then.
+    if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
+        findBar_->hide();
+        text_->setFocus();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PreviewDialog::Reload() {
+    text_->SetLines(&preview_.MCetak);
 }
 
 void PreviewDialog::SaveToFile() {

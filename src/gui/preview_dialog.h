@@ -7,7 +7,8 @@
 #include <functional>
 #include <optional>
 
-class QPlainTextEdit;
+class QLabel;
+class QLineEdit;
 class QPrinter;
 
 namespace taviro {
@@ -16,8 +17,12 @@ class TGlobal;
 
 namespace taviro::gui {
 
+class ReportTextView;
+
 // The report preview: the lines read-only in a fixed-pitch font, saved to a text file (appended
-// when the file exists) or printed.
+// when the file exists) or printed. The lines are shown where they are, however many (no copy of
+// the report); Ctrl+F opens a find bar (Enter or F3 for the next, Shift for the previous, Escape
+// closes it).
 class PreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,12 +40,27 @@ public:
     // The lines on the printer, in order; the number of pages.
     int PrintTo(QPrinter& printer);
 
-    QPlainTextEdit* Text() const { return text_; }
+    ReportTextView* Text() const { return text_; }
+
+    // The find bar: shown with the text field focused, and its search.
+    void ShowFindBar();
+    QLineEdit* FindField() const { return findField_; }
+    // Finds the find field's text after the cursor (before it, backwards); tells in the bar when
+    // the text is nowhere.
+    bool FindNext(bool backwards = false);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QWidget* BuildFindBar();
+
     TFMemoCetak& preview_;
     const TGlobal& global_;
-    QPlainTextEdit* text_;
+    ReportTextView* text_;
+    QWidget* findBar_ = nullptr;
+    QLineEdit* findField_ = nullptr;
+    QLabel* findStatus_ = nullptr;
 };
 
 } // namespace taviro::gui

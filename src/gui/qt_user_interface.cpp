@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "gui/preview_dialog.h"
+#include "gui/progress_dialog.h"
 #include "gui/recovery_dialog.h"
 
 #include <QApplication>
@@ -88,6 +89,10 @@ void QtUserInterface::ShowPreview() {
     PreviewDialog dialog(preview_, global_, Parent);
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
+}
+
+std::unique_ptr<Progress> QtUserInterface::StartProgress(const std::string& title) {
+    return std::make_unique<ProgressDialog>(QString::fromStdString(title), Parent);
 }
 
 void QtUserInterface::ShowWindow(Window window) {

@@ -5,6 +5,7 @@
 #include "views/user_interface.h"
 
 #include <map>
+#include <memory>
 
 #include <QPointer>
 #include <QString>
@@ -56,6 +57,8 @@ public:
     // Without a connected handler the recovery question is the program's own dialog.
     RecoveryAnswer AskRecovery(const TFPemulihan& dialog) override;
     void OpenUrl(const std::string& url) override;
+    // A ProgressDialog over Parent.
+    std::unique_ptr<Progress> StartProgress(const std::string& title) override;
 
 private:
     QString Filter(bool withAllFiles) const;

@@ -1,8 +1,10 @@
 #include "gui/result_window.h"
 
 #include "core/global.h"
+#include "core/progress.h"
 #include "core/taviro_error.h"
 #include "gui/colours.h"
+#include "gui/flow_box_layout.h"
 #include "gui/grid_view.h"
 #include "gui/widgets.h"
 #include "views/user_interface.h"
@@ -69,7 +71,7 @@ QWidget* ResultWindow::BuildTopPanel() {
     back_->setObjectName("SBKembali");
     print_ = LinkButton("Cetak", top);
     print_->setObjectName("SBCetak");
-    auto* topLayout = new QHBoxLayout(top);
+    auto* topLayout = new FlowBoxLayout(top);
     topLayout->addWidget(title);
     topLayout->addStretch();
     for (std::size_t i = 0; i < layout_.Buttons.size(); ++i) {
@@ -102,7 +104,7 @@ QPushButton* ResultWindow::AddButton(std::size_t index, QWidget* parent) {
 QWidget* ResultWindow::BuildInformationBar() {
     QWidget* bar = Panel(SkyBlue, this);
     bar->setObjectName("InformationBar");
-    auto* barLayout = new QHBoxLayout(bar);
+    auto* barLayout = new FlowBoxLayout(bar);
     if (layout_.CheckBoxesFirst) {
         AddCheckBoxes(*barLayout);
         AddValues(*barLayout);
@@ -243,6 +245,11 @@ void ResultWindow::RunCommand(const std::function<void()>& command) {
         command();
     } catch (const TaviroError& e) {
         error = e.what();
+    } catch (const OperationCancelled&) {
+        // The user stopped what opening the window started (the scoring): the window does not
+        // open. Closed once its modal loop runs, as closing it while it is being shown would not
+        // end that loop.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     }
     Reload();
     if (error) {

@@ -1,5 +1,6 @@
 // One source for both analyzers; TAVIRO_URAIAN picks the essay analyzer.
 #include "gui/analyzer_app.h"
+#include "gui/program_icon.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     // it to every window's own caption.
     QApplication::setApplicationName(
         kind == taviro::AnalyzerKind::PilihanGanda ? "Taviro Pilihan Ganda" : "Taviro Uraian");
+    taviro::gui::SetProgramIcon(kind == taviro::AnalyzerKind::PilihanGanda ? "taviro-pilihan-ganda"
+                                                                           : "taviro-uraian");
     // Qt has taken its own options out already.
     std::vector<std::string> arguments;
     const QStringList all = QApplication::arguments();

@@ -1,5 +1,6 @@
 #include "views/analysis_window.h"
 
+#include "core/scoring/score_with_progress.h"
 #include "core/session.h"
 #include "views/user_interface.h"
 
@@ -16,6 +17,16 @@ std::string AnalysisWindow::ReportHeading() {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return heading;
+}
+
+void AnalysisWindow::ScoreWithProgress(Session& session, UserInterface& ui) {
+    // No progress at all when nothing is to be scored: "Olah Semua Otomatis" scored already.
+    if (!session.DataMentah().IsNeedRecalc) {
+        return;
+    }
+    const std::unique_ptr<Progress> progress = ui.StartProgress("Penyekoran Data");
+    ScoreAllWithProgress(session.DataSkor(), session.DataMentah(), session.AnalButirSoal(),
+                         session.Global().DecimalSeparator, *progress);
 }
 
 void AnalysisWindow::Cetak() {

@@ -45,6 +45,9 @@ protected:
     static void EmptyDataRows(TextGrid& grid);
     // "Urutkan berdasarkan skor (tinggi ke rendah)" of the two score windows: the window's state
     // is set, then click runs.
+    // Rescores the raw data when it is marked for it, with the user's progress; cancelled
+    // (OperationCancelled), the scores stay as they were.
+    static void ScoreWithProgress(Session& session, UserInterface& ui);
     static WindowLayout::CheckBox UrutSkor(bool& state, std::function<void()> click);
     static WindowLayout::Value Value(std::string caption, const std::string& text,
                                      std::string name);

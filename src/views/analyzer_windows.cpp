@@ -1,6 +1,9 @@
 #include "views/analyzer_windows.h"
 
+#include "core/scoring/score_with_progress.h"
 #include "core/taviro_error.h"
+
+#include <algorithm>
 
 namespace taviro {
 
@@ -34,13 +37,13 @@ void AnalyzerWindows::ScoresStale() {
     }
 }
 
-void AnalyzerWindows::BuildWholeReport() {
-    Build(nullptr);
+void AnalyzerWindows::BuildWholeReport(Progress& progress) {
+    Build(nullptr, progress);
 }
 
 std::vector<std::string> AnalyzerWindows::BuildWholeReportKeepingOn() {
     std::vector<std::string> failed;
-    Build(&failed);
+    Build(&failed, NoProgress());
     return failed;
 }
 
@@ -69,10 +72,45 @@ void RunPart(std::vector<std::string>* failed, MemoLines& memo, const std::strin
 
 } // namespace
 
-void AnalyzerWindows::Build(std::vector<std::string>* failed) {
+void AnalyzerWindows::Build(std::vector<std::string>* failed, Progress& progress) {
+    if (!progress.MayCancel()) {
+        BuildParts(failed, progress);
+        return;
+    }
+    // The opening part empties the preview before it writes, so the old lines can be moved aside
+    // rather than copied; without one the report is appended to them and they are kept whole.
     const AnalyzerKind kind = session.Kind();
+    const bool opens = std::any_of(entries_.begin(), entries_.end(), [kind](const Entry& entry) {
+        const ReportPart part = entry.Info->In(kind).Report;
+        return part == ReportPart::Opening || part == ReportPart::OpeningWithoutReport;
+    });
+    MemoLines before = opens ? std::move(Preview.MCetak) : Preview.MCetak;
+    ScoringUndo scoring(session.DataSkor(), session.DataMentah(), session.AnalButirSoal(), true);
+    try {
+        BuildParts(failed, progress);
+    } catch (const OperationCancelled&) {
+        Preview.MCetak = std::move(before);
+        scoring.Restore();
+        throw;
+    }
+}
+
+void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& progress) {
+    const AnalyzerKind kind = session.Kind();
+    // The scoring that every part reads, first, where it can be cancelled; its errors are left to
+    // the opening part, which reports them as it always has.
+    try {
+        ScoreAllWithProgress(session.DataSkor(), session.DataMentah(), session.AnalButirSoal(),
+                             session.Global().DecimalSeparator, progress);
+    } catch (const TaviroError&) {
+    }
+    // The openings, the windows' parts, the analyses that no window shows.
+    const auto parts = static_cast<std::int64_t>(2 * entries_.size() + session.Analyses().size());
+    std::int64_t done = 0;
+    progress.Stage("Menyusun laporan", parts);
     // Nothing can follow a failed opening: it is the scoring that every part reads.
     for (const Entry& entry : entries_) {
+        progress.Step(done++);
         switch (entry.Info->In(kind).Report) {
         case ReportPart::Opening:
             entry.Logic->RefreshView();
@@ -88,6 +126,7 @@ void AnalyzerWindows::Build(std::vector<std::string>* failed) {
         }
     }
     for (const Entry& entry : entries_) {
+        progress.Step(done++);
         if (entry.Info->In(kind).Report == ReportPart::Body) {
             RunPart(failed, Preview.MCetak, entry.Logic->ReportHeading(), [&] {
                 entry.Logic->RefreshView();
@@ -98,13 +137,18 @@ void AnalyzerWindows::Build(std::vector<std::string>* failed) {
     // Last, the analyses that no window shows, in the session's order.
     const AnalysisContext context = session.Context();
     for (TDataHitung* analysis : session.Analyses()) {
+        progress.Step(done++);
         RunPart(failed, Preview.MCetak, std::string(analysis->Name()),
                 [&] { analysis->Report(context, Preview.MCetak); });
     }
 }
 
 void AnalyzerWindows::OlahSemuaOtomatis() {
-    BuildWholeReport();
+    {
+        // The progress goes before the preview comes.
+        const std::unique_ptr<Progress> progress = ui.StartProgress("Olah Semua Otomatis");
+        BuildWholeReport(*progress);
+    }
     ui.ShowPreview();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress.h"
 #include "core/session.h"
 #include "core/signal.h"
 #include "views/analysis_window.h"
@@ -53,18 +54,21 @@ public:
     void ScoresStale();
 
     // The whole analysis into the preview, window after window in the analyzer's order; the
-    // first error stops it and propagates with its message.
-    void BuildWholeReport();
+    // first error stops it and propagates with its message. A cancellation through the progress
+    // (OperationCancelled) puts back the preview's lines and the scores as they were.
+    void BuildWholeReport(Progress& progress = NoProgress());
     // The whole analysis as the command line prints it: a part that cannot be computed shows its
     // problem under its heading in its place and the others follow. Returns the headings of the
     // parts that failed; an error of the scoring, which every part reads, still propagates.
     std::vector<std::string> BuildWholeReportKeepingOn();
-    // "Olah Semua Otomatis": the whole analysis, then the preview.
+    // "Olah Semua Otomatis": the whole analysis with the user's progress, then the preview;
+    // nothing is shown and nothing changed when the user cancels it.
     void OlahSemuaOtomatis();
 
 private:
     // The whole report; failed collects the failed parts instead of stopping at the first.
-    void Build(std::vector<std::string>* failed);
+    void Build(std::vector<std::string>* failed, Progress& progress);
+    void BuildParts(std::vector<std::string>* failed, Progress& progress);
 
     std::vector<Entry> entries_;
     // A rescoring makes stale what the windows formed from the scores.

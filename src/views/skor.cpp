@@ -43,8 +43,7 @@ const TextGrid& TFSkor::Grid(int index) const {
 
 void TFSkor::RefreshView() {
     try {
-        session_.DataSkor().ScoreAll(session_.DataMentah(), session_.AnalButirSoal(),
-                                     session_.Global().DecimalSeparator);
+        ScoreWithProgress(session_, ui_);
     } catch (...) {
         if (session_.Kind() == AnalyzerKind::Uraian) {
             SG.ClearCells();

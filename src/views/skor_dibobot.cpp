@@ -38,8 +38,7 @@ const TextGrid& TFSkorDibobot::Grid(int index) const {
 }
 
 void TFSkorDibobot::RefreshView() {
-    session_.DataSkor().ScoreAll(session_.DataMentah(), session_.AnalButirSoal(),
-                                 session_.Global().DecimalSeparator);
+    ScoreWithProgress(session_, ui_);
     FillGrid();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/progress.h"
 #include "views/window_id.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -56,6 +58,15 @@ public:
 
     // Opens a web address or a mail link with the desktop's default handler.
     virtual void OpenUrl(const std::string& url) = 0;
+
+    // The progress of one long operation, titled with what it does ("Membuka dokumen"); the
+    // operation ends when the object goes. The GUI shows a dialog with "Batal" once the operation
+    // has run for half a second. The only operation with a default: silent and never cancelled,
+    // so that a fake need not script what no test of it asks.
+    virtual std::unique_ptr<Progress> StartProgress(const std::string& title) {
+        (void)title;
+        return std::make_unique<SilentProgress>();
+    }
 };
 
 } // namespace taviro

@@ -1,5 +1,6 @@
 #include "views/utama.h"
 
+#include "core/progress.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "views/analyzer_windows.h"
@@ -163,6 +164,9 @@ template <typename Command> bool TFUtama::Guard(Command&& command) {
     } catch (const TaviroError& error) {
         ui_.ShowError(error.what());
         return false;
+    } catch (const OperationCancelled&) {
+        // The user's own choice, and the operation left everything as it was: nothing to say.
+        return false;
     }
 }
 
@@ -246,7 +250,10 @@ void TFUtama::OpenDocument(const std::string& path) {
     if (Events.MayOpen.IsConnected() && !Events.MayOpen(path)) {
         return;
     }
-    if (!Guard([&] { session_.OpenDocument(path); })) {
+    if (!Guard([&] {
+            const std::unique_ptr<Progress> progress = ui_.StartProgress("Membuka dokumen");
+            session_.OpenDocument(path, *progress);
+        })) {
         return;
     }
     LNamaFile = session_.Global().FileName;

@@ -4,10 +4,9 @@
 #include "gui/analyzer_app.h"
 #include "gui/main_window.h"
 #include "gui/preview_dialog.h"
+#include "gui/report_text_view.h"
 #include "programs/olah/olah_app.h"
 #include "result_windows_fixture.h"
-
-#include <QPlainTextEdit>
 
 #include <filesystem>
 #include <sstream>

@@ -1,10 +1,12 @@
 #include "core/global.h"
 #include "gui/preview_dialog.h"
+#include "gui/report_text_view.h"
 #include "support/test_files.h"
 
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,43 @@ TEST(PreviewDialog, PrintsEveryLineToAPdfInOrder) {
     for (int page = 1; page <= pages; ++page) {
         EXPECT_NE(text.find("Halaman " + std::to_string(page)), std::string::npos);
     }
+}
+
+// The find bar as a teacher uses it: Ctrl+F, the text, Enter for the next line that holds it (the
+// preview stays open), F3 and Shift+F3, Escape to close the bar but not the preview.
+TEST(PreviewDialog, FindsWithTheKeyboardAndStaysOpen) {
+    TGlobal global(AnalyzerKind::PilihanGanda);
+    TFMemoCetak preview;
+    preview.MCetak = {"RELIABILITAS TES", "Rata2=  3.50", "DAYA PEMBEDA", "Rata2=  4.00"};
+    PreviewDialog dialog(preview, global);
+    dialog.show();
+    // Shortcuts reach the active window only.
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keySequence(&dialog, QKeySequence::Find);
+    ASSERT_TRUE(dialog.FindField()->isVisible());
+    ASSERT_TRUE(dialog.FindField()->hasFocus());
+    QTest::keyClicks(dialog.FindField(), "rata2");
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        std::size_t Line;
+    } steps[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, 1},
+        {"F3", Qt::Key_F3, Qt::NoModifier, 3},
+        {"F3 round the end", Qt::Key_F3, Qt::NoModifier, 1},
+        {"Shift+F3", Qt::Key_F3, Qt::ShiftModifier, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Name);
+        QTest::keyClick(dialog.FindField(), step.Key, step.Modifiers);
+        EXPECT_EQ(dialog.Text()->CurrentLine(), step.Line);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    QTest::keyClick(dialog.FindField(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.FindField()->isVisible());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 } // namespace

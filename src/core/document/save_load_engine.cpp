@@ -27,12 +27,16 @@ void TSaveLoadEngine::AddData(TData& data) {
                      [](const TData* a, const TData* b) { return a->Priority < b->Priority; });
 }
 
-void TSaveLoadEngine::Load() {
+void TSaveLoadEngine::Load(Progress& progress) {
     std::vector<std::pair<TData*, std::unique_ptr<TData>>> loaded;
     std::string version;
+    // One step for the parse, one per object read from it.
+    progress.Stage("Membaca dokumen", static_cast<std::int64_t>(DataList.size()) + 1);
     try {
         pugi::xml_document document;
         ParseXmlFile(FileName, document);
+        std::int64_t step = 1;
+        progress.Step(step);
         const pugi::xml_node root = document.document_element();
         version = root.attribute("file_version").value();
         for (TData* data : DataList) {
@@ -41,6 +45,7 @@ void TSaveLoadEngine::Load() {
                 fresh->LoadFromXML(root, version);
                 loaded.emplace_back(data, std::move(fresh));
             }
+            progress.Step(++step);
         }
     } catch (const TaviroError& error) {
         ThrowForFile(FileName, "tidak dapat dibaca", error.what());

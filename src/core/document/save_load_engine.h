@@ -2,6 +2,7 @@
 
 #include "core/analyzer_kind.h"
 #include "core/document/data.h"
+#include "core/progress.h"
 
 #include <string>
 #include <utility>
@@ -28,8 +29,9 @@ public:
 
     // Reads FileName into every registered object. Nothing changes unless the whole file was read:
     // on failure a TaviroError names the file and the problem, and the objects and FileVersion
-    // keep what they held.
-    void Load();
+    // keep what they held. A cancellation through the progress (OperationCancelled) leaves them
+    // the same way: it can only come before the first object takes what was read.
+    void Load(Progress& progress = NoProgress());
 
     // Writes every registered object into a new document and puts it in place of FileName only
     // when it was written completely; on failure a TaviroError names the file and the problem and
