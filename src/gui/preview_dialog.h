@@ -16,8 +16,8 @@ class TGlobal;
 
 namespace taviro::gui {
 
-// The report preview: the lines read-only in a fixed-pitch font, saved to a text file (appended
-// when the file exists) or printed.
+// The report preview: the lines read-only in a fixed-pitch font, saved to a text file (added to
+// or in place of an existing one, as the user chooses) or printed.
 class PreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +25,9 @@ public:
 
     // Asks for the text file to save into; the file dialog unless a test replaces it.
     std::function<std::optional<QString>(const QString& proposedName)> ChooseTextFile;
+    // Asks what becomes of a chosen text file that exists: nothing for "Batal". A question with
+    // "Tambahkan", "Timpa" and "Batal" unless a test replaces it.
+    std::function<std::optional<TFMemoCetak::SaveMode>(const QString& path)> AskExistingFile;
     // Asks how to print; the print dialog unless a test replaces it.
     std::function<bool(QPrinter&)> SetUpPrinter;
 

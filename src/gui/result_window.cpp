@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -69,6 +70,8 @@ QWidget* ResultWindow::BuildTopPanel() {
     back_->setObjectName("SBKembali");
     print_ = LinkButton("Cetak", top);
     print_->setObjectName("SBCetak");
+    print_->setShortcut(QKeySequence("Ctrl+P"));
+    print_->setToolTip("Cetak (" + print_->shortcut().toString(QKeySequence::NativeText) + ")");
     auto* topLayout = new QHBoxLayout(top);
     topLayout->addWidget(title);
     topLayout->addStretch();

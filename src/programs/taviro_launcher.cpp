@@ -1,9 +1,11 @@
 #include "gui/launcher_window.h"
+#include "gui/translations.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    taviro::gui::InstallIndonesianTranslation(application);
     QApplication::setApplicationDisplayName("Taviro");
     taviro::gui::LauncherWindow window;
     window.show();

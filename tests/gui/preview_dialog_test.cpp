@@ -5,8 +5,13 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace taviro::gui {
 namespace {
@@ -27,6 +32,9 @@ TEST(PreviewDialog, ShowsTheLinesAndAppendsEachSaveToTheFile) {
     dialog.ChooseTextFile = [&](const QString& name) -> std::optional<QString> {
         proposed.push_back(name);
         return target;
+    };
+    dialog.AskExistingFile = [](const QString&) -> std::optional<TFMemoCetak::SaveMode> {
+        return TFMemoCetak::SaveMode::Tambahkan;
     };
     dialog.SaveToFile();
     dialog.SaveToFile();
@@ -76,6 +84,61 @@ TEST(PreviewDialog, PrintsEveryLineToAPdfInOrder) {
     for (int page = 1; page <= pages; ++page) {
         EXPECT_NE(text.find("Halaman " + std::to_string(page)), std::string::npos);
     }
+}
+
+TEST(PreviewDialog, AnExistingFileIsAddedToOverwrittenOrLeftAsChosen) {
+    struct Case {
+        std::string Name;
+        std::optional<TFMemoCetak::SaveMode> Answer;
+        std::string Expected;
+    };
+    const std::string report = "RELIABILITAS TES\n";
+    const std::vector<Case> cases = {
+        {"Tambahkan", TFMemoCetak::SaveMode::Tambahkan, "lama\n" + report},
+        {"Timpa", TFMemoCetak::SaveMode::Timpa, report},
+        {"Batal", std::nullopt, "lama\n"},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        TGlobal global(AnalyzerKind::PilihanGanda);
+        TFMemoCetak preview;
+        preview.MCetak = {"RELIABILITAS TES"};
+        PreviewDialog dialog(preview, global);
+        const QString existing = QString::fromStdString(folder.File("laporan.txt"));
+        const QString fresh = QString::fromStdString(folder.File("baru.txt"));
+        test::WriteFile(folder.File("laporan.txt"), "lama\n");
+        std::vector<QString> asked;
+        dialog.AskExistingFile = [&](const QString& path) {
+            asked.push_back(path);
+            return c.Answer;
+        };
+        dialog.ChooseTextFile = [&](const QString&) -> std::optional<QString> { return existing; };
+        dialog.SaveToFile();
+        EXPECT_EQ(test::ReadFile(folder.File("laporan.txt")), c.Expected) << c.Name;
+        // A new file is written without a question.
+        dialog.ChooseTextFile = [&](const QString&) -> std::optional<QString> { return fresh; };
+        dialog.SaveToFile();
+        EXPECT_EQ(asked, std::vector<QString>{existing}) << c.Name;
+        EXPECT_EQ(test::ReadFile(folder.File("baru.txt")), report) << c.Name;
+    }
+}
+
+TEST(PreviewDialog, CtrlPPrints) {
+    TGlobal global(AnalyzerKind::PilihanGanda);
+    TFMemoCetak preview;
+    preview.MCetak = {"RELIABILITAS TES"};
+    PreviewDialog dialog(preview, global);
+    int asked = 0;
+    dialog.SetUpPrinter = [&](QPrinter&) {
+        ++asked;
+        return false;
+    };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace
