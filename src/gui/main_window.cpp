@@ -190,6 +190,8 @@ MainWindow::MainWindow(TFUtama& utama, std::vector<std::string> arguments, QWidg
     menu_->setFrameShape(QFrame::NoFrame);
     menu_->setWidgetResizable(true);
     menu_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only the links take the focus: the box scrolls to the one that has it.
+    menu_->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget(menu_);
     Paint(content, FromStoredColour(utama_.BackgroundColor()));
     auto* row = new QHBoxLayout(content);
@@ -374,6 +376,7 @@ void MainWindow::FillRecent() {
         font.setPixelSize(12);
         link->setFont(font);
         link->setToolTip(full);
+        link->setObjectName(QString("LFileTerakhir%1").arg(recentLinks_.size()));
         connect(link, &MenuLinkLabel::Clicked, this, [this, path] {
             // The list is made again while the document opens: the link must not be deleted
             // under its own click.

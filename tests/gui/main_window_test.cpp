@@ -383,6 +383,10 @@ TEST_P(MainWindowTest, TabGoesThroughTheLinksInColumnOrder) {
     std::vector<QString> expected;
     for (const MenuLinkInfo& info : analyzer.app.Utama().Links()) {
         expected.push_back(Text(info.ComponentName));
+        // The document just opened is listed below the FILE column's links.
+        if (info.Link == MenuLink::LKeluar) {
+            expected.push_back("LFileTerakhir0");
+        }
     }
     expected.push_back("SBAbout");
     expected.push_back("SBWeb");
@@ -399,7 +403,7 @@ TEST_P(MainWindowTest, TabGoesThroughTheLinksInColumnOrder) {
 
     // Shift+Tab goes back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window.SBWeb);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "SBWeb");
 
     // Disabled links are passed over.
     Analyzer fresh(GetParam());

@@ -137,7 +137,11 @@ TEST(PreviewDialog, CtrlPPrints) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QTest::keyClick(&dialog, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(dialog.Text(), Qt::Key_P, Qt::ControlModifier);
+    // A button's shortcut presses it visibly, which takes a moment.
+    for (int waited = 0; asked == 0 && waited < 2000; waited += 20) {
+        QTest::qWait(20);
+    }
     EXPECT_EQ(asked, 1);
 }
 
