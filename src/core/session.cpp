@@ -123,6 +123,11 @@ void Session::NewDocument(int jumSubyek, int jumButir, int jumPilihan) {
     }
     global_->FileName = std::string(UnnamedDocument(kind_));
     global_->FileVersion = std::string(NewDocumentVersion(kind_));
+    // The scores are stored in the document: those of the previous one would be saved into the
+    // new file (another class's pupils), and every analysis formed from them would still show.
+    *dataSkor_ = TDataSkor(kind_);
+    data.IsNeedRecalc = true;
+    analButirSoal_->MarkAllForRecalc(true);
 }
 
 } // namespace taviro

@@ -86,7 +86,7 @@ public:
     // (TaviroError) the old file is untouched and the document stays marked as changed.
     void SaveDocument(const std::string& path);
 
-    // Makes a new, empty document with the given counts.
+    // Makes a new, empty document with the given counts: no scores, every analysis stale.
     void NewDocument(int jumSubyek, int jumButir, int jumPilihan);
 
 private:

@@ -25,4 +25,15 @@ private:
     std::size_t problemLength_;
 };
 
+// An error about one answer cell of the raw data, so that a window can take the user to it.
+class TaviroCellError : public TaviroError {
+public:
+    // subject and item are 0-based positions in the raw data.
+    TaviroCellError(const std::string& message, int subject, int item)
+        : TaviroError(message), Subject(subject), Item(item) {}
+
+    int Subject;
+    int Item;
+};
+
 } // namespace taviro

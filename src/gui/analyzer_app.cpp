@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
+#include <QStringList>
 #include <QTimer>
 
 #include <chrono>
@@ -29,6 +31,11 @@ AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments,
     connections_.push_back(utama_.OnSetUpGrid.Connect([this] { editor_.SetUpGrid(); }));
     connections_.push_back(
         utama_.OnLoadGridFromData.Connect([this] { editor_.LoadGridFromData(); }));
+    connections_.push_back(utama_.OnGoToAnswer.Connect(
+        [this](int subject, int item) { editor_.GoToAnswer(subject, item); }));
+    LoadSettings();
+    connections_.push_back(utama_.OnRecentChanged.Connect([this] { SaveSettings(); }));
+    ui_.OnFolderUsed = [this] { SaveSettings(); };
     RegisterDialogs();
     for (Connection& connection : RegisterEditorDialogs(ui_, main_.get())) {
         connections_.push_back(std::move(connection));
@@ -105,6 +112,37 @@ void AnalyzerApp::Show() {
         main_->setGeometry(screen->availableGeometry());
     }
     main_->showMaximized();
+}
+
+namespace {
+
+// Kept per analyzer: the two open different documents.
+QString SettingsGroup(AnalyzerKind kind) {
+    return kind == AnalyzerKind::PilihanGanda ? "PilihanGanda" : "Uraian";
+}
+
+} // namespace
+
+void AnalyzerApp::LoadSettings() {
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    settings.beginGroup(SettingsGroup(Kind()));
+    std::vector<std::string> paths;
+    for (const QString& path : settings.value("FileTerakhir").toStringList()) {
+        paths.push_back(path.toStdString());
+    }
+    utama_.Recent.Assign(paths);
+    ui_.LastFolder = settings.value("FolderTerakhir").toString().toStdString();
+}
+
+void AnalyzerApp::SaveSettings() {
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    settings.beginGroup(SettingsGroup(Kind()));
+    QStringList paths;
+    for (const std::string& path : utama_.Recent.Paths()) {
+        paths.push_back(QString::fromStdString(path));
+    }
+    settings.setValue("FileTerakhir", paths);
+    settings.setValue("FolderTerakhir", QString::fromStdString(ui_.LastFolder));
 }
 
 char AnalyzerApp::SystemDecimalSeparator() {

@@ -70,7 +70,13 @@ public:
     // character.
     static char SystemDecimalSeparator();
 
+    // Where the recent documents and the last used folder are kept between runs (QSettings).
+    static constexpr const char* SettingsOrganization = "taviro";
+    static constexpr const char* SettingsApplication = "taviro";
+
 private:
+    void LoadSettings();
+    void SaveSettings();
     void RegisterDialogs();
     // The window the dialogs open over now.
     QWidget* DialogParent();

@@ -73,9 +73,10 @@ EditBobotDialog::EditBobotDialog(TFEditBobot& logic, QWidget* parent)
     ok_->setObjectName("OK");
     batal_ = new QPushButton("Batal", this);
     batal_->setObjectName("Batal");
-    // Enter in an edit moves on instead of closing the dialog.
-    ok_->setAutoDefault(false);
-    batal_->setAutoDefault(false);
+    // Enter on a focused button presses it. Enter in an edit moves on instead of closing the
+    // dialog: the edit's filter takes it before any button could, and no button is the default.
+    ok_->setAutoDefault(true);
+    batal_->setAutoDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);

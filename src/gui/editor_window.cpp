@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -102,6 +103,14 @@ EditorWindow::EditorWindow(TFEditDatamEntah& logic, UserInterface& ui, const TGl
         "Baca File", "SBBaca", [this] { logic_.SBBacaClick(); }, top);
     SBCetak = CommandButton(
         "Cetak", "SBCetak", [this] { logic_.SBCetakClick(); }, top);
+    // The menu's shortcuts do here what the buttons of the same name do.
+    for (const auto& [button, keys] :
+         {std::pair{SBBuatFile, "Ctrl+N"}, std::pair{SBSimpan, "Ctrl+S"},
+          std::pair{SBBaca, "Ctrl+O"}, std::pair{SBCetak, "Ctrl+P"}}) {
+        button->setShortcut(QKeySequence(keys));
+        button->setToolTip(button->text() + " (" +
+                           button->shortcut().toString(QKeySequence::NativeText) + ")");
+    }
 
     QWidget* bar = Panel(SkyBlue, this);
     auto* barLayout = new FlowBoxLayout(bar);

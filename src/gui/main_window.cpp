@@ -4,13 +4,21 @@
 #include "gui/widgets.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -80,6 +88,7 @@ MenuLinkLabel::MenuLinkLabel(const QString& caption, const QColor& colour,
     font.setBold(true);
     font.setUnderline(true);
     setFont(font);
+    setFocusPolicy(Qt::StrongFocus);
     ApplyState();
 }
 
@@ -99,6 +108,47 @@ void MenuLinkLabel::ApplyState() {
     palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
     setPalette(palette);
     setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void MenuLinkLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (isEnabled() && event->modifiers() == Qt::NoModifier) {
+            emit Clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void MenuLinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        // The style's mark may be faint on the coloured panels: a dotted frame in the text's
+        // colour makes it plain.
+        painter.setPen(QPen(TextColour(), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void MenuLinkLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void MenuLinkLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void MenuLinkLabel::enterEvent(QEnterEvent* event) {
@@ -140,6 +190,8 @@ MainWindow::MainWindow(TFUtama& utama, std::vector<std::string> arguments, QWidg
     menu_->setFrameShape(QFrame::NoFrame);
     menu_->setWidgetResizable(true);
     menu_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only the links take the focus: the box scrolls to the one that has it.
+    menu_->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget(menu_);
     Paint(content, FromStoredColour(utama_.BackgroundColor()));
     auto* row = new QHBoxLayout(content);
@@ -178,6 +230,9 @@ MainWindow::MainWindow(TFUtama& utama, std::vector<std::string> arguments, QWidg
 
     // "Keluar dari Taviro" closes the window as its close box does, through the save question.
     onClose_ = utama_.OnClose.Connect([this] { close(); });
+    onRecent_ = utama_.OnRecentChanged.Connect([this] { FillRecent(); });
+    setAcceptDrops(true);
+    SetUpKeyboard();
     UpdateFromLogic();
 }
 
@@ -265,14 +320,8 @@ QWidget* MainWindow::ColumnPanel(taviro::MenuColumn column) {
         if (info.Column != column) {
             continue;
         }
-        auto* link = new MenuLinkLabel(Text(info.Caption), FromStoredColour(TFUtama::LinkColor),
-                                       FromStoredColour(TFUtama::LinkHoverColor), inner);
+        auto* link = NewLink(Text(info.Caption), inner);
         link->setObjectName(Text(info.ComponentName));
-        QFont font = link->font();
-        font.setFamily(SansFont);
-        font.setPixelSize(14);
-        link->setFont(font);
-        link->setWordWrap(true);
         connect(link, &MenuLinkLabel::Clicked, this, [this, which = info.Link] {
             utama_.LinkClick(which);
             UpdateFromLogic();
@@ -280,8 +329,110 @@ QWidget* MainWindow::ColumnPanel(taviro::MenuColumn column) {
         links->addWidget(link);
         links_[info.Link] = link;
     }
+    if (column == taviro::MenuColumn::File) {
+        recentBox_ = new QWidget(inner);
+        recentBox_->setObjectName("FileTerakhir");
+        auto* recent = new QVBoxLayout(recentBox_);
+        recent->setContentsMargins(0, 10, 0, 0);
+        recent->setSpacing(4);
+        links->addWidget(recentBox_);
+    }
     links->addStretch();
     return panel;
+}
+
+MenuLinkLabel* MainWindow::NewLink(const QString& caption, QWidget* parent) {
+    auto* link = new MenuLinkLabel(caption, FromStoredColour(TFUtama::LinkColor),
+                                   FromStoredColour(TFUtama::LinkHoverColor), parent);
+    QFont font = link->font();
+    font.setFamily(SansFont);
+    font.setPixelSize(14);
+    link->setFont(font);
+    link->setWordWrap(true);
+    return link;
+}
+
+void MainWindow::FillRecent() {
+    for (MenuLinkLabel* link : recentLinks_) {
+        delete link;
+    }
+    recentLinks_.clear();
+    auto* box = static_cast<QVBoxLayout*>(recentBox_->layout());
+    while (QLayoutItem* item = box->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::vector<std::string>& paths = utama_.Recent.Paths();
+    recentBox_->setVisible(!paths.empty());
+    if (paths.empty()) {
+        return;
+    }
+    auto* heading = Label("File terakhir:", SansPixels(13, true), Maroon, recentBox_);
+    box->addWidget(heading);
+    for (const std::string& path : paths) {
+        const QString full = QString::fromStdString(path);
+        auto* link = NewLink(QFileInfo(full).fileName(), recentBox_);
+        QFont font = link->font();
+        font.setPixelSize(12);
+        link->setFont(font);
+        link->setToolTip(full);
+        link->setObjectName(QString("LFileTerakhir%1").arg(recentLinks_.size()));
+        connect(link, &MenuLinkLabel::Clicked, this, [this, path] {
+            // The list is made again while the document opens: the link must not be deleted
+            // under its own click.
+            QTimer::singleShot(0, this, [this, path] {
+                utama_.OpenAfterAsking(path);
+                UpdateFromLogic();
+            });
+        });
+        box->addWidget(link);
+        recentLinks_.push_back(link);
+    }
+    SetUpKeyboard();
+}
+
+void MainWindow::SetUpKeyboard() {
+    std::vector<QWidget*> order;
+    for (const MenuLinkInfo& info : utama_.Links()) {
+        if (MenuLinkLabel* link = Link(info.Link)) {
+            order.push_back(link);
+            if (info.Link == MenuLink::LKeluar) {
+                order.insert(order.end(), recentLinks_.begin(), recentLinks_.end());
+            }
+        }
+    }
+    if (SBAbout != nullptr) {
+        order.push_back(SBAbout);
+        order.push_back(SBWeb);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    if (!shortcuts_.empty()) {
+        return;
+    }
+    for (const MenuLinkInfo& info : utama_.Links()) {
+        const std::string_view keys = TFUtama::Shortcut(info.Link);
+        MenuLinkLabel* link = Link(info.Link);
+        if (keys.empty() || link == nullptr) {
+            continue;
+        }
+        const QKeySequence sequence(Text(keys));
+        link->setToolTip(Text(info.Caption) + " (" + sequence.toString(QKeySequence::NativeText) +
+                         ")");
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, link, [link] {
+            if (link->isEnabled()) {
+                emit link->Clicked();
+            }
+        });
+        shortcuts_.push_back(shortcut);
+    }
+    const QKeySequence about(Text(TFUtama::AboutShortcut));
+    SBAbout->setToolTip("Tentang Taviro (" + about.toString(QKeySequence::NativeText) + ")");
+    auto* shortcut = new QShortcut(about, this);
+    connect(shortcut, &QShortcut::activated, SBAbout, [this] { emit SBAbout->Clicked(); });
+    shortcuts_.push_back(shortcut);
 }
 
 QWidget* MainWindow::BottomBand() {
@@ -314,6 +465,28 @@ QWidget* MainWindow::BottomBand() {
     return band;
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) {
+        return;
+    }
+    event->acceptProposedAction();
+    const std::string path = urls.front().toLocalFile().toStdString();
+    // The questions and the opening wait until the drag has ended: a dialog inside a drop would
+    // hold the dragging program too.
+    QTimer::singleShot(0, this, [this, path] {
+        utama_.OpenAfterAsking(path);
+        UpdateFromLogic();
+    });
+}
+
 MenuLinkLabel* MainWindow::Link(MenuLink link) const {
     const auto found = links_.find(link);
     return found == links_.end() ? nullptr : found->second;
@@ -326,6 +499,9 @@ void MainWindow::UpdateFromLogic() {
         }
     }
     fileName_->setText(QString::fromStdString(utama_.LNamaFile));
+    if (recentLinks_.size() != utama_.Recent.Paths().size()) {
+        FillRecent();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -10,11 +10,13 @@
 #include <vector>
 
 class QScrollArea;
+class QShortcut;
 
 namespace taviro::gui {
 
 // A text used as a link: bold and underlined, a hand cursor, its hover colour while the mouse is
-// over it, greyed and deaf to clicks while disabled.
+// over it, greyed and deaf to clicks while disabled. It takes the focus by Tab, shows it with a
+// dotted frame, and runs on Enter or Space.
 class MenuLinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -29,6 +31,10 @@ signals:
     void Clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -67,10 +73,15 @@ public:
     MenuLinkLabel* SBAbout;
     MenuLinkLabel* SBWeb;
 
+    // The links of the recent documents in the FILE column, newest first.
+    std::vector<MenuLinkLabel*> RecentLinks() const { return recentLinks_; }
+
     // The links' states and the file name as the logic holds them now.
     void UpdateFromLogic();
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -81,6 +92,11 @@ private:
     QWidget* FileLine();
     QWidget* ColumnPanel(taviro::MenuColumn column);
     QWidget* BottomBand();
+    // The keyboard: the links' Tab order in column order, the shortcuts, their tooltips.
+    void SetUpKeyboard();
+    // The recent documents' links, made again from the logic's list.
+    void FillRecent();
+    MenuLinkLabel* NewLink(const QString& caption, QWidget* parent);
     // Too narrow for the columns and the spacers: the spacers give up their width and the FILE
     // column comes into view; wide enough again: they take it back.
     void FitMenu();
@@ -93,7 +109,11 @@ private:
     QScrollArea* menu_ = nullptr;
     std::vector<QWidget*> columns_;
     std::vector<QWidget*> spacers_;
+    QWidget* recentBox_ = nullptr;
+    std::vector<MenuLinkLabel*> recentLinks_;
+    std::vector<QShortcut*> shortcuts_;
     Connection onClose_;
+    Connection onRecent_;
 };
 
 } // namespace taviro::gui

@@ -42,7 +42,7 @@ NewFileDialog::NewFileDialog(TFInfoJawaban& logic, UserInterface& ui, QWidget* p
     font.setPixelSize(13);
     setFont(font);
 
-    auto* prompt = new QLabel(Text(TFInfoJawaban::Prompt), this);
+    auto* prompt = new QLabel(Text(logic_.Question()), this);
     QFont promptFont = font;
     promptFont.setBold(true);
     prompt->setFont(promptFont);
@@ -73,9 +73,10 @@ NewFileDialog::NewFileDialog(TFInfoJawaban& logic, UserInterface& ui, QWidget* p
     OK->setObjectName("OK");
     Batal = new QPushButton(Text(TFInfoJawaban::ButtonBatal), this);
     Batal->setObjectName("Batal");
-    // Enter in an edit box moves on; it must not reach a default button.
-    OK->setAutoDefault(false);
-    Batal->setAutoDefault(false);
+    // Enter on a focused button presses it. Enter in an edit box moves on instead: the edit's
+    // filter takes it before any button could, and no button is the default.
+    OK->setAutoDefault(true);
+    Batal->setAutoDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OK);

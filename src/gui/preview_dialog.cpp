@@ -9,9 +9,13 @@
 #include "gui/widgets.h"
 
 #include <QApplication>
+#include "views/recent_documents.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +40,11 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     auto* toFile = LinkButton("Cetak ke file", bar);
     auto* toPrinter = LinkButton("Cetak ke printer", bar);
     auto* barLayout = new FlowBoxLayout(bar);
+    toPrinter->setObjectName("CetakKePrinter");
+    toFile->setObjectName("CetakKeFile");
+    toPrinter->setShortcut(QKeySequence("Ctrl+P"));
+    toPrinter->setToolTip("Cetak ke printer (" +
+                          toPrinter->shortcut().toString(QKeySequence::NativeText) + ")");
     barLayout->addWidget(title);
     barLayout->addStretch();
     barLayout->addWidget(back);
@@ -56,17 +65,39 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     resize(900, 650);
 
     ChooseTextFile = [this](const QString& proposedName) -> std::optional<QString> {
-        QFileDialog dialog(this, "Cetak ke file", QString::fromStdString(global_.DocumentsFolder),
-                           "Text files (*.txt)");
+        // The document's folder, where a teacher looks for the report beside the document.
+        const QString folder = QString::fromStdString(
+            StartFolder(global_.FileName, QFileInfo::exists(gui::Text(global_.FileName)),
+                        std::string(), global_.DocumentsFolder));
+        QFileDialog dialog(this, "Cetak ke file", folder, "Text files (*.txt)");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("txt");
-        // The report is appended to an existing file, so there is nothing to overwrite.
+        // An existing file gets the program's own question: add to it, or overwrite it.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.selectFile(proposedName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
         return dialog.selectedFiles().front();
+    };
+    AskExistingFile = [this](const QString& path) -> std::optional<TFMemoCetak::SaveMode> {
+        QMessageBox box(QMessageBox::Question, "Cetak ke file",
+                        gui::Text(TFMemoCetak::ExistingFileQuestion(path.toStdString())),
+                        QMessageBox::NoButton, this);
+        QPushButton* append = box.addButton("Tambahkan", QMessageBox::AcceptRole);
+        QPushButton* overwrite = box.addButton("Timpa", QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton("Batal", QMessageBox::RejectRole);
+        box.setDefaultButton(append);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == append) {
+            return TFMemoCetak::SaveMode::Tambahkan;
+        }
+        if (box.clickedButton() == overwrite) {
+            return TFMemoCetak::SaveMode::Timpa;
+        }
+        return std::nullopt;
     };
     SetUpPrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
@@ -165,8 +196,16 @@ void PreviewDialog::SaveToFile() {
     if (!path) {
         return;
     }
+    TFMemoCetak::SaveMode mode = TFMemoCetak::SaveMode::Tambahkan;
+    if (QFileInfo::exists(*path)) {
+        const auto chosen = AskExistingFile(*path);
+        if (!chosen) {
+            return;
+        }
+        mode = *chosen;
+    }
     try {
-        preview_.SaveToFile(path->toStdString());
+        preview_.SaveToFile(path->toStdString(), mode);
     } catch (const TaviroError& error) {
         QMessageBox::critical(this, "Taviro", QString::fromStdString(error.what()));
     }

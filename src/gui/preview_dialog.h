@@ -19,10 +19,10 @@ namespace taviro::gui {
 
 class ReportTextView;
 
-// The report preview: the lines read-only in a fixed-pitch font, saved to a text file (appended
-// when the file exists) or printed. The lines are shown where they are, however many (no copy of
-// the report); Ctrl+F opens a find bar (Enter or F3 for the next, Shift for the previous, Escape
-// closes it).
+// The report preview: the lines read-only in a fixed-pitch font, saved to a text file (added to
+// or in place of an existing one, as the user chooses) or printed. The lines are shown where they
+// are, however many (no copy of the report); Ctrl+F opens a find bar (Enter or F3 for the next,
+// Shift for the previous, Escape closes it).
 class PreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +30,9 @@ public:
 
     // Asks for the text file to save into; the file dialog unless a test replaces it.
     std::function<std::optional<QString>(const QString& proposedName)> ChooseTextFile;
+    // Asks what becomes of a chosen text file that exists: nothing for "Batal". A question with
+    // "Tambahkan", "Timpa" and "Batal" unless a test replaces it.
+    std::function<std::optional<TFMemoCetak::SaveMode>(const QString& path)> AskExistingFile;
     // Asks how to print; the print dialog unless a test replaces it.
     std::function<bool(QPrinter&)> SetUpPrinter;
 

@@ -5,16 +5,38 @@
 #include "gui/progress_dialog.h"
 #include "gui/recovery_dialog.h"
 
+#include "core/analyzer_kind.h"
+#include "views/document_commands.h"
+#include "views/recent_documents.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace taviro::gui {
 
 QtUserInterface::QtUserInterface(AnalyzerKind kind, const TGlobal& global, TFMemoCetak& preview)
-    : kind_(kind), global_(global), preview_(preview) {}
+    : kind_(kind), global_(global), preview_(preview) {
+    OpenAddress = [](const QString& address) { return QDesktopServices::openUrl(QUrl(address)); };
+}
+
+QString QtUserInterface::StartFolder() const {
+    const bool named = FileNamePart(global_.FileName) != UnnamedDocument(kind_);
+    return QString::fromStdString(
+        taviro::StartFolder(global_.FileName, named, LastFolder, global_.DocumentsFolder));
+}
+
+void QtUserInterface::FolderUsed(const QString& file) {
+    LastFolder = QFileInfo(file).absolutePath().toStdString();
+    if (OnFolderUsed) {
+        OnFolderUsed();
+    }
+}
 
 QString QtUserInterface::Filter(bool withAllFiles) const {
     const QString pattern = kind_ == AnalyzerKind::PilihanGanda ? "*.tav" : "*.tur";
@@ -63,25 +85,28 @@ UserInterface::SaveAnswer QtUserInterface::AskSaveFirst() {
 }
 
 std::optional<std::string> QtUserInterface::ChooseFileToOpen() {
-    QFileDialog dialog(Parent, "Baca File", QString::fromStdString(global_.DocumentsFolder),
-                       Filter(true));
+    QFileDialog dialog(Parent, "Baca File", StartFolder(), Filter(true));
+    // Qt's own dialog, which speaks Indonesian whatever the desktop's dialog would.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(kind_ == AnalyzerKind::PilihanGanda ? "tav" : "tur");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
+    FolderUsed(dialog.selectedFiles().front());
     return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> QtUserInterface::ChooseFileToSave(const std::string& proposedName) {
-    QFileDialog dialog(Parent, "Simpan File", QString::fromStdString(global_.DocumentsFolder),
-                       Filter(false));
+    QFileDialog dialog(Parent, "Simpan File", StartFolder(), Filter(false));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(kind_ == AnalyzerKind::PilihanGanda ? "tav" : "tur");
     dialog.selectFile(QString::fromStdString(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
+    FolderUsed(dialog.selectedFiles().front());
     return dialog.selectedFiles().front().toStdString();
 }
 
@@ -133,7 +158,34 @@ UserInterface::RecoveryAnswer QtUserInterface::AskRecovery(const TFPemulihan& di
 }
 
 void QtUserInterface::OpenUrl(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    const QString address = QString::fromStdString(url);
+    if (OpenAddress && OpenAddress(address)) {
+        return;
+    }
+    QMessageBox* box = UnopenedAddressBox(address, Parent);
+    box->exec();
+    delete box;
+}
+
+QString QtUserInterface::UnopenedAddressText(const QString& address) {
+    const QString shown = address.startsWith("mailto:") ? address.mid(7) : address;
+    return "Tidak ada program yang dapat membuka alamat ini:\n\n" + shown +
+           "\n\nSalin alamat itu lalu tempelkan di program surel atau peramban web.";
+}
+
+QMessageBox* QtUserInterface::UnopenedAddressBox(const QString& address, QWidget* parent) {
+    auto* box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(),
+                                UnopenedAddressText(address), QMessageBox::Close, parent);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton* copy = box->addButton("Salin", QMessageBox::ActionRole);
+    copy->setObjectName("Salin");
+    box->setDefaultButton(copy);
+    const QString shown = address.startsWith("mailto:") ? address.mid(7) : address;
+    // The box stays open after the copy, so that the address can still be read.
+    QObject::disconnect(copy, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(copy, &QPushButton::clicked, box,
+                     [shown] { QGuiApplication::clipboard()->setText(shown); });
+    return box;
 }
 
 } // namespace taviro::gui

@@ -4,12 +4,16 @@
 #include "core/signal.h"
 #include "views/user_interface.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class QMessageBox;
 
 namespace taviro {
 class TGlobal;
@@ -21,6 +25,12 @@ namespace taviro::gui {
 // The user interface of the window logic, with Qt: message boxes with a beep, the file dialogs
 // of the analyzer's kind, the preview, and the windows and dialogs that the program registers.
 class QtUserInterface : public UserInterface {
+public:
+    // The message when no program opened an address, which it then shows with a "Salin" button
+    // that copies the address.
+    static QString UnopenedAddressText(const QString& address);
+    static QMessageBox* UnopenedAddressBox(const QString& address, QWidget* parent);
+
 public:
     QtUserInterface(AnalyzerKind kind, const TGlobal& global, TFMemoCetak& preview);
 
@@ -39,6 +49,17 @@ public:
     Hook<SaveAnswer()> SaveFirstDialog;
     Hook<bool(const std::string&)> YesNoDialog;
     Hook<RecoveryAnswer(const TFPemulihan&)> RecoveryDialog;
+    // Opens an address with the desktop's program for it; false when none did. Replaced by tests.
+    std::function<bool(const QString&)> OpenAddress;
+    // The folder of the file chosen last in a file dialog; OnFolderUsed tells the program to keep
+    // it.
+    std::string LastFolder;
+    std::function<void()> OnFolderUsed;
+    // The folder a file dialog starts in: the open document's, else the last used, else the
+    // documents folder.
+    QString StartFolder() const;
+    // A file was chosen in a file dialog: its folder is the last used.
+    void FolderUsed(const QString& file);
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -72,6 +73,8 @@ QWidget* ResultWindow::BuildTopPanel() {
     print_ = LinkButton("Cetak", top);
     print_->setObjectName("SBCetak");
     auto* topLayout = new FlowBoxLayout(top);
+    print_->setShortcut(QKeySequence("Ctrl+P"));
+    print_->setToolTip("Cetak (" + print_->shortcut().toString(QKeySequence::NativeText) + ")");
     topLayout->addWidget(title);
     topLayout->addStretch();
     for (std::size_t i = 0; i < layout_.Buttons.size(); ++i) {

@@ -1,6 +1,7 @@
 // One source for both analyzers; TAVIRO_URAIAN picks the essay analyzer.
 #include "gui/analyzer_app.h"
 #include "gui/program_icon.h"
+#include "gui/translations.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    taviro::gui::InstallIndonesianTranslation(application);
     constexpr taviro::AnalyzerKind kind =
         TAVIRO_URAIAN ? taviro::AnalyzerKind::Uraian : taviro::AnalyzerKind::PilihanGanda;
     // The name, not the display name: Qt then titles message boxes with it but does not append

@@ -1,10 +1,12 @@
 #include "gui/launcher_window.h"
 #include "gui/program_icon.h"
+#include "gui/translations.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    taviro::gui::InstallIndonesianTranslation(application);
     QApplication::setApplicationDisplayName("Taviro");
     taviro::gui::SetProgramIcon("taviro");
     taviro::gui::LauncherWindow window;

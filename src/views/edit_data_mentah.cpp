@@ -310,6 +310,10 @@ void TFEditDatamEntah::PlaceCursor(int col, int row) {
     current_.Row = std::clamp(row, KeyRow, std::max(LastRow(), KeyRow));
 }
 
+void TFEditDatamEntah::GoToAnswer(int subject, int item) {
+    PlaceCursor(FirstItemCol + std::max(item, 0), FirstSubjectRow + std::max(subject, 0));
+}
+
 void TFEditDatamEntah::SetCurrentCell(GridCell cell) {
     if (cell.Col < NumberCol || cell.Col > LastCol() || cell.Row < KeyRow || cell.Row > LastRow()) {
         return;
@@ -328,6 +332,21 @@ void TFEditDatamEntah::MoveToNextCell() {
     }
 }
 
+char TFEditDatamEntah::EssayDecimalPoint() const {
+    // The scores of a row are joined by ',': a ',' inside a score would split it in two, so a
+    // region that writes decimals with ',' types whole scores only.
+    const char point = session_.Global().DecimalSeparator;
+    return point == ',' ? '\0' : point;
+}
+
+bool TFEditDatamEntah::IsSecondDecimalPoint(std::string_view cell, std::string_view typed) const {
+    const char point = EssayDecimalPoint();
+    return Kind() == AnalyzerKind::Uraian && point != '\0' &&
+           std::count(typed.begin(), typed.end(), point) +
+                   std::count(cell.begin(), cell.end(), point) >
+               1;
+}
+
 bool TFEditDatamEntah::IsAnswerCharacter(std::string_view typed) const {
     if (typed.size() != 1) {
         return false;
@@ -337,7 +356,7 @@ bool TFEditDatamEntah::IsAnswerCharacter(std::string_view typed) const {
         return true;
     }
     if (Kind() == AnalyzerKind::Uraian) {
-        return c >= '0' && c <= '9';
+        return (c >= '0' && c <= '9') || (c == EssayDecimalPoint() && c != '\0');
     }
     const int options = session_.DataMentah().JumPilihan;
     if (c >= 'a' && c <= 'z') {
@@ -391,6 +410,10 @@ bool TFEditDatamEntah::SGKeyPress(const EditorKey& key) {
     if (col >= FirstItemCol && key.Code == KeyCode::Character) {
         if (!IsAnswerCharacter(key.Text)) {
             Refuse(InvalidAnswerMessage());
+            return false;
+        }
+        if (IsSecondDecimalPoint(SG.Cell(row, col), key.Text)) {
+            Refuse(SecondDecimalPointMessage);
             return false;
         }
         if (Kind() == AnalyzerKind::PilihanGanda) {
@@ -513,6 +536,10 @@ void TFEditDatamEntah::Paste(std::string_view text, GridCell cell) {
                 Refuse(InvalidAnswerMessage());
                 return;
             }
+        }
+        if (IsSecondDecimalPoint(SG.Cell(cell.Row, cell.Col), pasted)) {
+            Refuse(SecondDecimalPointMessage);
+            return;
         }
     }
     SetCellText(cell, std::string(SG.Cell(cell.Row, cell.Col)) + std::string(pasted));

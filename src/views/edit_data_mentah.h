@@ -136,6 +136,9 @@ public:
     // ---- Cursor and keys ---------------------------------------------------------------------
 
     GridCell CurrentCell() const { return current_; }
+    // The cursor goes to the answer cell of the subject and item (0-based positions in the raw
+    // data), as far as the grid reaches.
+    void GoToAnswer(int subject, int item);
     // A click: the cursor goes to the cell; a click outside the non-fixed cells leaves it.
     void SetCurrentCell(GridCell cell);
 
@@ -205,6 +208,8 @@ public:
         "Data masukan salah, hanya boleh satu jawaban untuk setiap soal";
     static constexpr std::string_view EssayInvalidMessage =
         "Data yang dimasukkan salah!, data yang valid adalah angka dan bintang";
+    static constexpr std::string_view SecondDecimalPointMessage =
+        "Sebuah skor hanya boleh memuat satu pemisah desimal";
     static constexpr std::string_view NoItemSelectedMessage = "Tidak ada butir yang dipilih";
     static constexpr std::string_view NothingLeftMessage = "Tidak ada lagi yang bisa dihapus";
     static constexpr std::string_view RangeStartMessage =
@@ -232,6 +237,11 @@ private:
     // the next row (the same row when it is the last).
     void MoveToNextCell();
     bool IsAnswerCharacter(std::string_view typed) const;
+    // The decimal point an essay score may be typed with: the regional one, or none ('\0') where
+    // that is ','.
+    char EssayDecimalPoint() const;
+    // The typed text would give the essay cell a second decimal point.
+    bool IsSecondDecimalPoint(std::string_view cell, std::string_view typed) const;
     void Refuse(std::string_view message);
     int LastCol() const { return SG.ColCount() - 1; }
     int LastRow() const { return SG.RowCount() - 1; }

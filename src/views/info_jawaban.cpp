@@ -59,7 +59,11 @@ std::optional<int> ParseEditInteger(std::string_view text) {
 TFInfoJawaban::TFInfoJawaban(AnalyzerKind kind) : Kind(kind) {}
 
 std::string_view TFInfoJawaban::Caption() const {
-    return Kind == AnalyzerKind::PilihanGanda ? "Informasi Jawaban Subyek" : "-";
+    return "Informasi Jawaban Subyek";
+}
+
+std::string_view TFInfoJawaban::Question() const {
+    return HasJumPilihan() ? Prompt : PromptUraian;
 }
 
 std::optional<TFInfoJawaban::Control> TFInfoJawaban::NextFocus(Key key, Control from) const {

@@ -19,6 +19,9 @@ public:
 
     static constexpr std::string_view Prompt =
         "Mohon isikan jumlah subyek, jumlah butir soal dan jumlah pilihan";
+    // The essay dialog asks for no options.
+    static constexpr std::string_view PromptUraian =
+        "Mohon isikan jumlah subyek dan jumlah butir soal";
     static constexpr std::string_view LabelJumSubyek = "Jumlah Subyek";
     static constexpr std::string_view LabelJumButir = "Jumlah Butir Soal";
     static constexpr std::string_view LabelJumPilihan = "Jumlah Pilihan Jawaban (1-5)";
@@ -46,8 +49,10 @@ public:
     int JumButir = 10;
     int JumPilihan = 5;
 
-    // "Informasi Jawaban Subyek"; the essay dialog's caption is "-".
+    // "Informasi Jawaban Subyek" in both analyzers.
     std::string_view Caption() const;
+    // The prompt above the edit boxes: Prompt, or PromptUraian in the essay dialog.
+    std::string_view Question() const;
     // The essay dialog has no options field.
     bool HasJumPilihan() const { return Kind == AnalyzerKind::PilihanGanda; }
 

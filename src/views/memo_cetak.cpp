@@ -15,11 +15,18 @@ std::string TFMemoCetak::ProposedFileName(const std::string& documentName) {
     return name.string();
 }
 
-void TFMemoCetak::SaveToFile(const std::string& path) const {
+std::string TFMemoCetak::ExistingFileQuestion(const std::string& path) {
+    return "File \"" + std::filesystem::path(path).filename().string() +
+           "\" sudah ada.\nTambahkan laporan ini di akhir isinya, atau timpa isinya dengan laporan "
+           "ini?";
+}
+
+void TFMemoCetak::SaveToFile(const std::string& path, SaveMode mode) const {
     // The lines go after the old content into a copy that replaces the file only when complete,
     // so a failed save leaves the file as it was.
     try {
-        AtomicFile file(path, AtomicFile::Start::WithOldContent);
+        AtomicFile file(path, mode == SaveMode::Tambahkan ? AtomicFile::Start::WithOldContent
+                                                          : AtomicFile::Start::Empty);
         // Written in blocks: a report of a large cohort is never held twice.
         std::string block;
         for (const std::string& line : MCetak) {

@@ -16,10 +16,15 @@ public:
     // extension ".txt".
     static std::string ProposedFileName(const std::string& documentName);
 
-    // Appends every line, each followed by a line break, to the file (created when missing), all
-    // of them or, when the file cannot be written, none. Throws a TaviroError naming the file and
-    // the problem.
-    void SaveToFile(const std::string& path) const;
+    // What becomes of a file that exists: the report after its content, or in its place.
+    enum class SaveMode { Tambahkan, Timpa };
+    // The question when the chosen file exists; its answers are "Tambahkan", "Timpa", "Batal".
+    static std::string ExistingFileQuestion(const std::string& path);
+
+    // Writes every line, each followed by a line break, after the file's content (Tambahkan) or
+    // in its place (Timpa); a missing file is created. All of them or, when the file cannot be
+    // written, none. Throws a TaviroError naming the file and the problem.
+    void SaveToFile(const std::string& path, SaveMode mode = SaveMode::Tambahkan) const;
 };
 
 } // namespace taviro

@@ -223,7 +223,7 @@ void TFRekapButir::PrintReport(bool clearFirst) {
 
 WindowLayout TFRekapButir::Layout() {
     WindowLayout layout;
-    layout.Caption = "FRekapButir";
+    layout.Caption = "Rekap Analisis Butir";
     layout.Title = "Rekap Analisis Butir";
     layout.Values = {Value("Rata2=", LRata2, "LRata2"),
                      Value("Simpang Baku=", LSD, "LSD"),

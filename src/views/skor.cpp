@@ -100,6 +100,8 @@ void TFSkor::CBUrutSkorClick() {
         return;
     }
     skor.IsUrutkanBerdSkor = CBUrutSkor;
+    // The order is stored in the document.
+    session_.DataMentah().IsChanged = true;
     skor.SortItems(!CBUrutSkor);
     FillGrid();
 }
@@ -153,7 +155,7 @@ CellAlignment TFSkor::Alignment(int grid, int row, int col) const {
 
 WindowLayout TFSkor::Layout() {
     WindowLayout layout;
-    layout.Caption = "FSkor";
+    layout.Caption = "Skor";
     layout.Title = "Skor Data";
     layout.CheckBoxes = {UrutSkor(CBUrutSkor, [this] { CBUrutSkorClick(); })};
     layout.CheckBoxesFirst = true;

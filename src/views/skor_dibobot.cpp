@@ -78,6 +78,8 @@ void TFSkorDibobot::CBUrutSkorClick() {
         return;
     }
     skor.IsUrutkanBerdSkor = CBUrutSkor;
+    // The order is stored in the document.
+    session_.DataMentah().IsChanged = true;
     skor.SortItems(!CBUrutSkor);
     FillGrid();
 }
@@ -93,6 +95,10 @@ void TFSkorDibobot::SBGantiBobotClick(const std::function<void(TFEditBobot&)>& s
     showModal(EditBobot);
     if (EditBobot.Cancelled) {
         return;
+    }
+    if (skor.BobotBetul != EditBobot.BobotBetul || skor.BobotSalah != EditBobot.BobotSalah) {
+        // The weights are stored in the document.
+        session_.DataMentah().IsChanged = true;
     }
     skor.BobotBetul = EditBobot.BobotBetul;
     skor.BobotSalah = EditBobot.BobotSalah;
@@ -159,7 +165,7 @@ bool TFSkorDibobot::Bold(int grid, int row, int col) const {
 
 WindowLayout TFSkorDibobot::Layout() {
     WindowLayout layout;
-    layout.Caption = "FSkorDibobot";
+    layout.Caption = "Skor Dibobot";
     layout.Title = "Skor Data Dibobot";
     layout.Values = {Value("Jml Subyek=", LJumSubyek, "LJumSubyek"),
                      Value("Butir Soal =", LButirSoal, "LButirSoal"),

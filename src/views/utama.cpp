@@ -9,6 +9,8 @@
 #include "views/user_interface.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 namespace taviro {
 
@@ -42,6 +44,23 @@ TFUtama::TFUtama(Session& session, UserInterface& ui, AnalyzerWindows& windows)
 
 AnalyzerKind TFUtama::Kind() const {
     return session_.Kind();
+}
+
+std::string_view TFUtama::Shortcut(MenuLink link) {
+    switch (link) {
+    case MenuLink::LBuatFile:
+        return "Ctrl+N";
+    case MenuLink::LBacaFile:
+        return "Ctrl+O";
+    case MenuLink::LSimpan:
+        return "Ctrl+S";
+    case MenuLink::LSaveAs:
+        return "Ctrl+Shift+S";
+    case MenuLink::LKeluar:
+        return "Ctrl+Q";
+    default:
+        return "";
+    }
 }
 
 bool TFUtama::IsPilihanGanda() const {
@@ -257,6 +276,7 @@ void TFUtama::OpenDocument(const std::string& path) {
         return;
     }
     LNamaFile = session_.Global().FileName;
+    RememberDocument();
     // The new document is open whatever follows, so the file links follow it too.
     SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
     // Before the editor is shown, in which the new document's editing begins.
@@ -271,9 +291,33 @@ void TFUtama::OpenDocument(const std::string& path) {
     UpdateMenu();
 }
 
+void TFUtama::OpenAfterAsking(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        ui_.ShowError("File \"" + path + "\" tidak ditemukan.");
+        if (Recent.Remove(path)) {
+            OnRecentChanged();
+        }
+        return;
+    }
+    bool mayOpen = false;
+    Guard([&] { mayOpen = SaveConfirmation(); });
+    if (mayOpen) {
+        OpenDocument(path);
+    }
+}
+
+void TFUtama::RememberDocument() {
+    const std::string& path = session_.Global().FileName;
+    if (FileNamePart(path) != UnnamedDocument(Kind()) && Recent.Add(path)) {
+        OnRecentChanged();
+    }
+}
+
 void TFUtama::SaveDocument() {
     if (SaveUnderItsName(session_, ui_, Events)) {
         LNamaFile = session_.Global().FileName;
+        RememberDocument();
     }
 }
 
@@ -290,6 +334,7 @@ void TFUtama::SimpanDgNamaLain() {
         session_.SaveDocument(*chosen);
         Events.Saved();
         LNamaFile = session_.Global().FileName;
+        RememberDocument();
     });
 }
 
@@ -316,8 +361,27 @@ void TFUtama::OpenScoreWindow(Window window) {
         ui_.ShowError(std::string(MissingKeyMessage()));
         return;
     }
-    Guard([&] { ui_.ShowWindow(window); });
+    if (ScoreFirst()) {
+        Guard([&] { ui_.ShowWindow(window); });
+    }
     UpdateMenu();
+}
+
+bool TFUtama::ScoreFirst() {
+    try {
+        session_.DataSkor().ScoreAll(session_.DataMentah(), session_.AnalButirSoal(),
+                                     session_.Global().DecimalSeparator);
+        return true;
+    } catch (const TaviroCellError& error) {
+        ui_.Beep();
+        if (ui_.AskYesNo(std::string(error.what()) + "\n\n" + std::string(GoToCellQuestion))) {
+            OnGoToAnswer(error.Subject, error.Item);
+            Guard([this] { ui_.ShowWindow(Window::EditDataMentah); });
+        }
+    } catch (const TaviroError& error) {
+        ui_.ShowError(error.what());
+    }
+    return false;
 }
 
 void TFUtama::PenyekoranData() {

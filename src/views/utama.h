@@ -4,6 +4,7 @@
 #include "views/document_commands.h"
 #include "views/info_jawaban.h"
 #include "views/konfirmasi.h"
+#include "views/recent_documents.h"
 #include "views/user_interface.h"
 #include "views/window_id.h"
 
@@ -51,6 +52,13 @@ public:
     std::string_view Title() const;
     std::string_view TitleUraian() const;
     std::string_view VersionText() const;
+    // The keyboard shortcut of a link ("Ctrl+N"), empty for one without; F1 is "SBAbout"'s.
+    static std::string_view Shortcut(MenuLink link);
+    static constexpr std::string_view AboutShortcut = "F1";
+    // A score window did not open because of a cell of the raw data: the question after its
+    // message.
+    static constexpr std::string_view GoToCellQuestion =
+        "Pindah ke sel itu di \"Edit Data Mentah\" untuk memperbaikinya?";
     static std::string SBAboutCaption();
     static std::string SBWebCaption();
     // The message of "Penyekoran Data" and "Skor Dibobot" when the key (essay: the ideal scores)
@@ -74,6 +82,12 @@ public:
     // data, and the grid filled from the raw data.
     Signal<> OnSetUpGrid;
     Signal<> OnLoadGridFromData;
+    // Connected by the program to the raw data editor: its cursor to the answer cell of a subject
+    // and an item (0-based positions in the raw data).
+    Signal<int, int> OnGoToAnswer;
+    // The documents opened or saved last; OnRecentChanged tells the program to keep the list.
+    RecentDocuments Recent;
+    Signal<> OnRecentChanged;
     // Connected by the program to closing the main window, which asks FormCloseQuery first.
     Signal<> OnClose;
     // What the menu's commands do to the open document.
@@ -97,6 +111,10 @@ public:
     // Opens the document; one that fails to load shows its message and leaves the previous
     // document open.
     void OpenDocument(const std::string& path);
+    // A document chosen outside the file dialog (the recent list, a file dropped on the window):
+    // the save-first question, then the document opens. One that no longer exists leaves the
+    // recent list.
+    void OpenAfterAsking(const std::string& path);
     // The session's document was restored from a recovery copy: the menu, the editor's grid and
     // the windows follow it as after opening, and it stays marked changed.
     void DocumentRecovered();
@@ -131,8 +149,13 @@ private:
     bool SaveConfirmation();
     // "Simpan" without the error handling, for the save confirmation.
     void SaveDocument();
-    // "Penyekoran Data" and "Skor Dibobot": the key is checked before the window opens.
+    // "Penyekoran Data" and "Skor Dibobot": the key is checked and the subjects scored before the
+    // window opens, so that a window that could only show an error does not open.
     void OpenScoreWindow(Window window);
+    // Scores the raw data when it waits for it; false after an error, which was shown.
+    bool ScoreFirst();
+    // The open document's name goes to the top of the recent list.
+    void RememberDocument();
     void SetEnabled(std::initializer_list<MenuLink> links, bool enabled);
     void SetColumnEnabled(MenuColumn column, bool enabled);
     bool HasLink(MenuLink link) const;

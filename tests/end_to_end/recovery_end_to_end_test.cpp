@@ -141,6 +141,8 @@ TEST(RecoveryEndToEnd, WorkTypedBeforeAKillIsRestoredOrThrownAway) {
                   document);
     const std::string saved = test::ReadFile(document);
     const std::string stateHome = "XDG_STATE_HOME=" + (folder.Path() / "state").string();
+    // The recent documents the program keeps go here, not into the user's settings.
+    const std::string configHome = "XDG_CONFIG_HOME=" + (folder.Path() / "config").string();
     const std::string recoveryFolder = (folder.Path() / "state" / "taviro" / "pemulihan").string();
 
     // More characters than the edits after which a copy is written.
@@ -153,7 +155,7 @@ TEST(RecoveryEndToEnd, WorkTypedBeforeAKillIsRestoredOrThrownAway) {
     expected.DataMentah().GetJawaban(0).Nama += typed;
 
     {
-        Child typing({"ketik", document, typed}, {stateHome});
+        Child typing({"ketik", document, typed}, {stateHome, configHome});
         const std::string said = typing.ReadUntil("SIAP");
         ASSERT_NE(said.find("SIAP"), std::string::npos) << said;
         ASSERT_TRUE(fs::exists(DocumentLock::LockPath(document)));
@@ -165,7 +167,7 @@ TEST(RecoveryEndToEnd, WorkTypedBeforeAKillIsRestoredOrThrownAway) {
     EXPECT_TRUE(fs::exists(DocumentLock::LockPath(document)));
 
     {
-        Child restoring({"pulihkan"}, {stateHome, "TAVIRO_UJI_JAWABAN=Pulihkan"});
+        Child restoring({"pulihkan"}, {stateHome, configHome, "TAVIRO_UJI_JAWABAN=Pulihkan"});
         const std::string said = restoring.ReadUntil("");
         EXPECT_EQ(restoring.Wait(), 0);
         EXPECT_EQ(said, "dokumen=" + document +
@@ -179,7 +181,7 @@ TEST(RecoveryEndToEnd, WorkTypedBeforeAKillIsRestoredOrThrownAway) {
     EXPECT_FALSE(fs::exists(DocumentLock::LockPath(document)));
 
     {
-        Child discarding({"pulihkan"}, {stateHome, "TAVIRO_UJI_JAWABAN=Buang"});
+        Child discarding({"pulihkan"}, {stateHome, configHome, "TAVIRO_UJI_JAWABAN=Buang"});
         const std::string said = discarding.ReadUntil("");
         EXPECT_EQ(discarding.Wait(), 0);
         EXPECT_NE(said.find("berubah=0"), std::string::npos) << said;

@@ -3,16 +3,21 @@
 #include "core/session.h"
 #include "gui/analyzer_app.h"
 #include "gui/colours.h"
+#include "gui/widgets.h"
 #include "support/analyzer_kinds.h"
 #include "support/test_files.h"
 #include "user_actions.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -352,6 +357,197 @@ TEST_P(MainWindowTest, TheCommandLineDocumentOpensOnceAtTheFirstShowing) {
     window.show();
     QTest::qWait(50);
     EXPECT_EQ(analyzer.EditorShown, 1);
+}
+
+// A document name with the analyzer's extension.
+std::string Doc(Analyzer& analyzer, const std::string& name) {
+    return name + std::string(DocumentExtension(analyzer.app.Kind()));
+}
+
+// Shows the window and makes it the active one, as the keyboard needs.
+void ShowActive(MainWindow& window) {
+    window.resize(1200, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+TEST_P(MainWindowTest, TabGoesThroughTheLinksInColumnOrder) {
+    Analyzer analyzer(GetParam());
+    MainWindow& window = analyzer.Main();
+    analyzer.app.Utama().OpenDocument(analyzer.Copy(Doc(analyzer, "ujian")));
+    window.UpdateFromLogic();
+    ShowActive(window);
+
+    std::vector<QString> expected;
+    for (const MenuLinkInfo& info : analyzer.app.Utama().Links()) {
+        expected.push_back(Text(info.ComponentName));
+        // The document just opened is listed below the FILE column's links.
+        if (info.Link == MenuLink::LKeluar) {
+            expected.push_back("LFileTerakhir0");
+        }
+    }
+    expected.push_back("SBAbout");
+    expected.push_back("SBWeb");
+    // The first link again: the order goes round.
+    expected.push_back(expected.front());
+
+    window.Link(MenuLink::LEditDataMentah)->setFocus(Qt::TabFocusReason);
+    std::vector<QString> visited = {QApplication::focusWidget()->objectName()};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited, expected);
+
+    // Shift+Tab goes back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "SBWeb");
+
+    // Disabled links are passed over.
+    Analyzer fresh(GetParam());
+    ShowActive(fresh.Main());
+    fresh.Main().Link(MenuLink::LBuatFile)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fresh.Main().Link(MenuLink::LBacaFile));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fresh.Main().Link(MenuLink::LKeluar));
+}
+
+TEST_P(MainWindowTest, EnterAndSpaceRunTheFocusedLink) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Analyzer analyzer(GetParam());
+        int about = 0;
+        analyzer.Hooks.push_back(
+            analyzer.app.Ui().Windows[Window::About].Connect([&about] { ++about; }));
+        MainWindow& window = analyzer.Main();
+        ShowActive(window);
+        MenuLinkLabel* link = window.Link(MenuLink::LBuatFile);
+        link->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(link, key);
+        EXPECT_EQ(analyzer.EditorShown, 1) << key;
+        EXPECT_EQ(window.FileName()->text().toStdString(), UnnamedDocument(GetParam()));
+        window.SBAbout->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.SBAbout, key);
+        EXPECT_EQ(about, 1) << key;
+        // A disabled link does nothing.
+        window.Link(MenuLink::LOlahSemua)->setEnabled(false);
+        QTest::keyClick(window.Link(MenuLink::LOlahSemua), key);
+        EXPECT_EQ(analyzer.EditorShown, 1) << key;
+    }
+}
+
+TEST_P(MainWindowTest, EveryShortcutRunsItsCommandAndIsShownInTheTooltip) {
+    struct Case {
+        QString Name;
+        QKeySequence Keys;
+        // What the user does in the window the command opens, and what must follow.
+        std::function<void(Analyzer&)> Prepare;
+        std::function<void(Analyzer&)> Check;
+    };
+    const std::vector<Case> cases = {
+        {"Buat File Baru", QKeySequence("Ctrl+N"), [](Analyzer&) {},
+         [](Analyzer& a) { EXPECT_EQ(a.EditorShown, 1); }},
+        {"Baca File yg Ada", QKeySequence("Ctrl+O"),
+         [](Analyzer& a) { ChooseInFileDialog(a.Copy(Doc(a, "dibaca"))); },
+         [](Analyzer& a) {
+             EXPECT_EQ(a.app.Session().Global().FileName, a.folder.File(Doc(a, "dibaca")));
+         }},
+        {"Simpan", QKeySequence("Ctrl+S"),
+         [](Analyzer& a) {
+             a.app.Utama().OpenDocument(a.Copy(Doc(a, "simpan")));
+             a.app.Session().DataMentah().GetJawaban(0).Nama = "Zed";
+             a.app.Session().DataMentah().IsChanged = true;
+         },
+         [](Analyzer& a) {
+             EXPECT_NE(test::ReadFile(a.folder.File(Doc(a, "simpan"))).find("Zed"),
+                       std::string::npos);
+         }},
+        {"Simpan dg Nama Lain", QKeySequence("Ctrl+Shift+S"),
+         [](Analyzer& a) {
+             a.app.Utama().OpenDocument(a.Copy(Doc(a, "asal")));
+             ChooseInFileDialog(a.folder.File(Doc(a, "salinan")));
+         },
+         [](Analyzer& a) { EXPECT_TRUE(fs::exists(a.folder.File(Doc(a, "salinan")))); }},
+        {"Keluar dari Taviro", QKeySequence("Ctrl+Q"), [](Analyzer&) {},
+         [](Analyzer& a) { EXPECT_FALSE(a.Main().isVisible()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        Analyzer analyzer(GetParam());
+        MainWindow& window = analyzer.Main();
+        c.Prepare(analyzer);
+        window.UpdateFromLogic();
+        ShowActive(window);
+        MenuLinkLabel* link = nullptr;
+        for (MenuLinkLabel* candidate : window.findChildren<MenuLinkLabel*>()) {
+            link = candidate->text() == c.Name ? candidate : link;
+        }
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->toolTip(), c.Name + " (" + c.Keys.toString(QKeySequence::NativeText) + ")");
+        QTest::keySequence(&window, c.Keys);
+        c.Check(analyzer);
+    }
+
+    Analyzer analyzer(GetParam());
+    int about = 0;
+    analyzer.Hooks.push_back(
+        analyzer.app.Ui().Windows[Window::About].Connect([&about] { ++about; }));
+    ShowActive(analyzer.Main());
+    QTest::keyClick(&analyzer.Main(), Qt::Key_F1);
+    EXPECT_EQ(about, 1);
+    EXPECT_EQ(analyzer.Main().SBAbout->toolTip(), "Tentang Taviro (F1)");
+}
+
+TEST_P(MainWindowTest, RecentDocumentsAreListedKeptAndOpened) {
+    const std::string extension(DocumentExtension(GetParam()));
+    // The documents outlive the first run's folder.
+    test::TempFolder kept;
+    const std::string first = kept.File("pertama" + extension);
+    const std::string second = kept.File("kedua" + extension);
+    fs::copy_file(ExampleDocument(GetParam()), first);
+    fs::copy_file(ExampleDocument(GetParam()), second);
+    {
+        Analyzer analyzer(GetParam());
+        analyzer.app.Utama().OpenDocument(first);
+        analyzer.app.Utama().OpenDocument(second);
+        analyzer.Main().UpdateFromLogic();
+        std::vector<QString> shown;
+        for (const MenuLinkLabel* link : analyzer.Main().RecentLinks()) {
+            shown.push_back(link->text());
+        }
+        EXPECT_EQ(shown,
+                  (std::vector<QString>{Text("kedua" + extension), Text("pertama" + extension)}));
+        EXPECT_EQ(analyzer.Main().RecentLinks().front()->toolTip(), Text(second));
+    }
+    // The next run lists them too, and a click opens one.
+    Analyzer analyzer(GetParam());
+    EXPECT_EQ(analyzer.app.Utama().Recent.Paths(), (std::vector<std::string>{second, first}));
+    ShowActive(analyzer.Main());
+    ASSERT_EQ(analyzer.Main().RecentLinks().size(), 2u);
+    Click(analyzer.Main().RecentLinks().back());
+    QTest::qWait(50);
+    EXPECT_EQ(analyzer.app.Session().Global().FileName, first);
+    EXPECT_EQ(analyzer.Main().FileName()->text().toStdString(), first);
+    EXPECT_EQ(analyzer.app.Utama().Recent.Paths(), (std::vector<std::string>{first, second}));
+}
+
+TEST_P(MainWindowTest, ADroppedDocumentOpens) {
+    Analyzer analyzer(GetParam());
+    MainWindow& window = analyzer.Main();
+    ShowActive(window);
+    const std::string path = analyzer.Copy(Doc(analyzer, "dijatuhkan"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Text(path))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QTest::qWait(50);
+    EXPECT_EQ(analyzer.app.Session().Global().FileName, path);
+    EXPECT_EQ(window.FileName()->text().toStdString(), path);
 }
 
 } // namespace

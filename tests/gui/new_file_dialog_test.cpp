@@ -52,12 +52,22 @@ TEST_F(NewFileDialogTest, ShowsTheTextsAndTheFieldsOfEachKind) {
 
     NewFileDialog essayDialog(essay, ui);
     essayDialog.show();
-    EXPECT_EQ(essayDialog.windowTitle(), "-");
+    // The caption names the dialog and the prompt asks only for what the dialog has.
+    EXPECT_EQ(essayDialog.windowTitle(), "Informasi Jawaban Subyek");
     EXPECT_EQ(essayDialog.EJumPilihan, nullptr);
     for (const QLabel* label : essayDialog.findChildren<QLabel*>()) {
         EXPECT_NE(label->text(), "Jumlah Pilihan Jawaban (1-5)");
     }
-    // The prompt is the same; the dialog is shorter.
+    bool asksForOptions = false;
+    bool asksForTheRest = false;
+    for (const QLabel* label : essayDialog.findChildren<QLabel*>()) {
+        asksForOptions = asksForOptions || label->text().contains("pilihan");
+        asksForTheRest =
+            asksForTheRest || label->text() == "Mohon isikan jumlah subyek dan jumlah butir soal";
+    }
+    EXPECT_FALSE(asksForOptions);
+    EXPECT_TRUE(asksForTheRest);
+    // The dialog is shorter.
     EXPECT_LT(essayDialog.height(), dialog.height());
 }
 

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace taviro::gui {
 namespace {
 
@@ -29,6 +33,9 @@ TEST(PreviewDialog, ShowsTheLinesAndAppendsEachSaveToTheFile) {
     dialog.ChooseTextFile = [&](const QString& name) -> std::optional<QString> {
         proposed.push_back(name);
         return target;
+    };
+    dialog.AskExistingFile = [](const QString&) -> std::optional<TFMemoCetak::SaveMode> {
+        return TFMemoCetak::SaveMode::Tambahkan;
     };
     dialog.SaveToFile();
     dialog.SaveToFile();
@@ -115,6 +122,63 @@ TEST(PreviewDialog, FindsWithTheKeyboardAndStaysOpen) {
     QTest::keyClick(dialog.FindField(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.FindField()->isVisible());
     EXPECT_TRUE(dialog.isVisible());
+TEST(PreviewDialog, AnExistingFileIsAddedToOverwrittenOrLeftAsChosen) {
+    struct Case {
+        std::string Name;
+        std::optional<TFMemoCetak::SaveMode> Answer;
+        std::string Expected;
+    };
+    const std::string report = "RELIABILITAS TES\n";
+    const std::vector<Case> cases = {
+        {"Tambahkan", TFMemoCetak::SaveMode::Tambahkan, "lama\n" + report},
+        {"Timpa", TFMemoCetak::SaveMode::Timpa, report},
+        {"Batal", std::nullopt, "lama\n"},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        TGlobal global(AnalyzerKind::PilihanGanda);
+        TFMemoCetak preview;
+        preview.MCetak = {"RELIABILITAS TES"};
+        PreviewDialog dialog(preview, global);
+        const QString existing = QString::fromStdString(folder.File("laporan.txt"));
+        const QString fresh = QString::fromStdString(folder.File("baru.txt"));
+        test::WriteFile(folder.File("laporan.txt"), "lama\n");
+        std::vector<QString> asked;
+        dialog.AskExistingFile = [&](const QString& path) {
+            asked.push_back(path);
+            return c.Answer;
+        };
+        dialog.ChooseTextFile = [&](const QString&) -> std::optional<QString> { return existing; };
+        dialog.SaveToFile();
+        EXPECT_EQ(test::ReadFile(folder.File("laporan.txt")), c.Expected) << c.Name;
+        // A new file is written without a question.
+        dialog.ChooseTextFile = [&](const QString&) -> std::optional<QString> { return fresh; };
+        dialog.SaveToFile();
+        EXPECT_EQ(asked, std::vector<QString>{existing}) << c.Name;
+        EXPECT_EQ(test::ReadFile(folder.File("baru.txt")), report) << c.Name;
+    }
+}
+
+TEST(PreviewDialog, CtrlPPrints) {
+    TGlobal global(AnalyzerKind::PilihanGanda);
+    TFMemoCetak preview;
+    preview.MCetak = {"RELIABILITAS TES"};
+    PreviewDialog dialog(preview, global);
+    int asked = 0;
+    dialog.SetUpPrinter = [&](QPrinter&) {
+        ++asked;
+        return false;
+    };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(dialog.Text(), Qt::Key_P, Qt::ControlModifier);
+    // A button's shortcut presses it visibly, which takes a moment.
+    for (int waited = 0; asked == 0 && waited < 2000; waited += 20) {
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace

@@ -336,6 +336,8 @@ TEST_F(KeysTest, AClickOutsideTheDataCellsLeavesTheCursor) {
 }
 
 TEST_F(EssayKeysTest, RefusesEverythingButDigitsAndTheStar) {
+    // A region that writes decimals with ',': no decimal point can be typed (see below for '.').
+    session.Global().DecimalSeparator = ',';
     for (const std::string typed : {"a", "A", ".", ",", " ", "-", "#"}) {
         SCOPED_TRACE(typed);
         ui.Messages.clear();
@@ -347,6 +349,51 @@ TEST_F(EssayKeysTest, RefusesEverythingButDigitsAndTheStar) {
         EXPECT_EQ(Cell(4, 3), "");
         EXPECT_FALSE(Changed());
     }
+}
+
+// Scores with a decimal part are typed with the regional decimal point, one to a score; the
+// other point stays refused, and the row reads back as the scoring reads it.
+TEST_F(EssayKeysTest, ADecimalScoreTakesTheRegionalPointOnce) {
+    struct Case {
+        char Point;
+        std::string Typed;
+        std::string Cell;
+        std::string Message;
+    };
+    const std::string invalid(TFEditDatamEntah::EssayInvalidMessage);
+    const std::string second(TFEditDatamEntah::SecondDecimalPointMessage);
+    const std::vector<Case> cases = {
+        {'.', "2.5", "2.5", ""},   {'.', "2.5.", "2.5", second}, {'.', "2,5", "25", invalid},
+        {';', "7;25", "7;25", ""}, {';', "7.5", "75", invalid},  {',', "2,5", "25", invalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed + " with " + std::string(1, c.Point));
+        Empty(3, 3);
+        session.Global().DecimalSeparator = c.Point;
+        ui.Messages.clear();
+        Click(3, 3);
+        editor.TypeText(c.Typed);
+        EXPECT_EQ(Cell(3, 3), c.Cell);
+        EXPECT_EQ(ui.Messages, c.Message.empty() ? Cells{} : Cells{c.Message});
+    }
+
+    // Pasting follows the same rule.
+    Empty(3, 3);
+    session.Global().DecimalSeparator = '.';
+    ui.Messages.clear();
+    editor.Paste("1.2.3", GridCell{3, 3});
+    EXPECT_EQ(Cell(3, 3), "");
+    EXPECT_EQ(ui.Messages, Cells{second});
+    editor.Paste("1.25", GridCell{3, 3});
+    EXPECT_EQ(Cell(3, 3), "1.25");
+
+    // What was typed is scored as a decimal.
+    Click(3, 2);
+    editor.TypeText("5\r5\r5");
+    editor.SaveGridToData();
+    Data().IsNeedRecalc = true;
+    session.DataSkor().ScoreAll(Data(), session.AnalButirSoal(), '.');
+    EXPECT_DOUBLE_EQ(session.DataSkor().GetItem(0).SkorAkhir, 1.25);
 }
 
 TEST_F(EssayKeysTest, ScoresOfSeveralDigitsStayWithoutMovingOn) {
@@ -373,6 +420,8 @@ TEST_F(EssayKeysTest, ArrowsMarkTheDocumentInScoreColumnsOnly) {
 }
 
 TEST_F(EssayKeysTest, PastingAScoreChecksEveryCharacter) {
+    // A region that writes decimals with ',': no decimal point can be pasted either.
+    session.Global().DecimalSeparator = ',';
     editor.Paste("15", {3, 3});
     EXPECT_EQ(Cell(3, 3), "15");
     EXPECT_TRUE(ui.Messages.empty());

@@ -109,7 +109,8 @@ TEST(InfoJawabanTest, StartsWithTheDefaultTextsAndOffersTheLastOnesAgain) {
 TEST(InfoJawabanTest, EssayFormAsksForSubjectsAndItemsOnly) {
     test::FakeUserInterface ui;
     TFInfoJawaban dialog(AnalyzerKind::Uraian);
-    EXPECT_EQ(dialog.Caption(), "-");
+    EXPECT_EQ(dialog.Caption(), "Informasi Jawaban Subyek");
+    EXPECT_EQ(dialog.Question(), "Mohon isikan jumlah subyek dan jumlah butir soal");
     EXPECT_FALSE(dialog.HasJumPilihan());
     dialog.FormShow();
     dialog.EJumSubyek = "7";
@@ -129,6 +130,8 @@ TEST(InfoJawabanTest, EssayFormAsksForSubjectsAndItemsOnly) {
 
 TEST(InfoJawabanTest, MultipleChoiceCaption) {
     EXPECT_EQ(TFInfoJawaban(AnalyzerKind::PilihanGanda).Caption(), "Informasi Jawaban Subyek");
+    EXPECT_EQ(TFInfoJawaban(AnalyzerKind::PilihanGanda).Question(),
+              "Mohon isikan jumlah subyek, jumlah butir soal dan jumlah pilihan");
 }
 
 struct FocusCase {

@@ -50,5 +50,25 @@ TEST(MemoCetak, LeavesAFileThatMustNotBeReplacedAloneAndSaysWhy) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
+TEST(MemoCetak, AddsToOrOverwritesAnExistingFileAsChosen) {
+    struct Case {
+        TFMemoCetak::SaveMode Mode;
+        std::string Expected;
+    };
+    for (const Case& c : {Case{TFMemoCetak::SaveMode::Tambahkan, "laporan lama\n" + Report},
+                          Case{TFMemoCetak::SaveMode::Timpa, Report}}) {
+        test::TempFolder folder;
+        test::WriteFile(folder.Path() / "laporan.txt", "laporan lama\n");
+        Preview().SaveToFile(folder.File("laporan.txt"), c.Mode);
+        EXPECT_EQ(test::ReadFile(folder.Path() / "laporan.txt"), c.Expected);
+        // A missing file is created either way.
+        Preview().SaveToFile(folder.File("baru.txt"), c.Mode);
+        EXPECT_EQ(test::ReadFile(folder.Path() / "baru.txt"), Report);
+    }
+    EXPECT_EQ(TFMemoCetak::ExistingFileQuestion("/rumah/guru/laporan.txt"),
+              "File \"laporan.txt\" sudah ada.\nTambahkan laporan ini di akhir isinya, atau timpa "
+              "isinya dengan laporan ini?");
+}
+
 } // namespace
 } // namespace taviro

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,6 +249,49 @@ TEST_F(SkorDibobotTest, CellRoles) {
         EXPECT_EQ(window.Role(0, c.Row, c.Col), c.Role) << c.Row << "," << c.Col;
         EXPECT_EQ(window.Alignment(0, c.Row, c.Col), c.Alignment) << c.Row << "," << c.Col;
         EXPECT_EQ(window.Bold(0, c.Row, c.Col), c.Bold) << c.Row << "," << c.Col;
+    }
+}
+
+// The weights and the score order are stored in the document: changing them is a change that the
+// save-first question must guard, and keeping them is none.
+TEST_F(SkorDibobotTest, ChangedWeightsOrOrderMarkTheDocumentChanged) {
+    struct Case {
+        std::string Name;
+        std::function<void()> Act;
+        bool Changed;
+    };
+    const std::vector<Case> cases = {
+        {"new weights", [this] { ChangeWeights("4", "-1"); }, true},
+        {"the same weights", [this] { ChangeWeights("1", "0"); }, false},
+        {"cancelled",
+         [this] {
+             window.SBGantiBobotClick([](TFEditBobot& dialog) {
+                 dialog.EBobotJwbBenar = "7";
+                 dialog.BatalClick();
+                 (void)dialog.FormClose();
+             });
+         },
+         false},
+        {"score order",
+         [this] {
+             window.CBUrutSkor = true;
+             window.CBUrutSkorClick();
+         },
+         true},
+        {"order as it was",
+         [this] {
+             window.CBUrutSkor = false;
+             window.CBUrutSkorClick();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TwoSubjects();
+        session.DataMentah().IsNeedRecalc = true;
+        window.RefreshView();
+        session.DataMentah().IsChanged = false;
+        c.Act();
+        EXPECT_EQ(session.DataMentah().IsChanged, c.Changed) << c.Name;
     }
 }
 

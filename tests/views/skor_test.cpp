@@ -143,8 +143,8 @@ TEST_F(SkorTest, CheckBoxSortsByScoreAndBackToRawOrder) {
     EXPECT_FALSE(session.DataSkor().IsUrutkanBerdSkor);
     EXPECT_EQ(Column(2), (std::vector<std::string>{"Ani", "Budi", "Citra", "Dedi"}));
     EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3", "4"}));
-    // Sorting changes the order of the stored scores but is not an edit of the document.
-    EXPECT_FALSE(session.DataMentah().IsChanged);
+    // The order is stored in the document (IsUrutkanBerdSkor): a change the save question guards.
+    EXPECT_TRUE(session.DataMentah().IsChanged);
     // The scores' order does not change the mean.
     EXPECT_EQ(window.LRata2, "1.75");
 }

@@ -611,5 +611,139 @@ TEST(UtamaTest, TitlesOfEachKind) {
               "T A V I R O Uraian");
 }
 
+// The scores, not only the raw data, belong to the document: a new document must carry none of
+// the previous class's pupils into the file a teacher shares.
+TEST(UtamaTest, NewDocumentAfterAnOpenOneSavesEmptyScoresAndEveryAnalysisIsStale) {
+    for (AnalyzerKind kind : BothKinds()) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Menu m(kind);
+        m.utama.OpenDocument(m.Copy("kelas_a" + std::string(DocumentExtension(kind))));
+        m.utama.LinkClick(MenuLink::LPenyekoran);
+        m.utama.ShowAnalysis(MenuLink::LReliabilitas);
+        ASSERT_GT(m.session.DataSkor().Count(), 0);
+
+        m.utama.LinkClick(MenuLink::LBuatFile);
+        const TDataSkor& skor = m.session.DataSkor();
+        EXPECT_EQ(skor.Count(), 0);
+        EXPECT_TRUE(skor.Kunci.empty());
+        EXPECT_TRUE(skor.MaxSkor.empty());
+        EXPECT_TRUE(m.session.DataMentah().IsNeedRecalc);
+        for (const TDataHitung* analysis : m.session.Analyses()) {
+            EXPECT_TRUE(analysis->NeedRecalc) << analysis->Name();
+        }
+
+        const std::string saved = m.folder.File("kelas_b" + std::string(DocumentExtension(kind)));
+        m.ui.FilesToSave = {saved};
+        m.utama.LinkClick(MenuLink::LSimpan);
+        Session reread(kind);
+        reread.OpenDocument(saved);
+        EXPECT_EQ(reread.DataSkor().Count(), 0);
+        EXPECT_TRUE(reread.DataSkor().Kunci.empty());
+    }
+}
+
+// A score above the ideal score opens no empty window: the message offers the editor at the cell.
+TEST(UtamaTest, ScoreAboveTheIdealOpensNoWindowAndOffersTheCell) {
+    struct Case {
+        std::string Name;
+        bool GoThere;
+        std::vector<Window> Shown;
+    };
+    for (const Case& c : {Case{"Ya", true, {Window::EditDataMentah}}, Case{"Tidak", false, {}}}) {
+        SCOPED_TRACE(c.Name);
+        Menu m(AnalyzerKind::Uraian);
+        m.utama.OpenDocument(m.Copy("ujian.tur"));
+        std::vector<std::pair<int, int>> cells;
+        m.hooks.push_back(m.utama.OnGoToAnswer.Connect(
+            [&](int subject, int item) { cells.emplace_back(subject, item); }));
+        TDataMentah& data = m.session.DataMentah();
+        data.Kunci = "50,50,50";
+        data.GetJawaban(1).Jwb = "1,90,2";
+        data.IsNeedRecalc = true;
+        m.ui.WindowsShown.clear();
+        m.ui.YesNoAnswers = {c.GoThere};
+
+        m.utama.LinkClick(MenuLink::LPenyekoran);
+
+        ASSERT_EQ(m.ui.Questions.size(), 1u);
+        EXPECT_EQ(m.ui.Questions[0],
+                  "Skor lebih besar daripada skor ideal pada subyek dg nomor urut 2, butir ke-2"
+                  "\n\nPindah ke sel itu di \"Edit Data Mentah\" untuk memperbaikinya?");
+        EXPECT_EQ(m.ui.Beeps, 1);
+        EXPECT_EQ(m.ui.WindowsShown, c.Shown);
+        const std::vector<std::pair<int, int>> expected =
+            c.GoThere ? std::vector<std::pair<int, int>>{{1, 1}}
+                      : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(cells, expected);
+    }
+}
+
+TEST(UtamaTest, RecentListFollowsOpeningAndSaving) {
+    Menu m;
+    int told = 0;
+    m.hooks.push_back(m.utama.OnRecentChanged.Connect([&] { ++told; }));
+    const std::string a = m.Copy("a.tav");
+    const std::string b = m.Copy("b.tav");
+    m.utama.OpenDocument(a);
+    m.utama.OpenDocument(b);
+    EXPECT_EQ(m.utama.Recent.Paths(), (std::vector<std::string>{b, a}));
+    const std::string c = m.folder.File("c.tav");
+    m.ui.FilesToSave = {c};
+    m.utama.LinkClick(MenuLink::LSaveAs);
+    EXPECT_EQ(m.utama.Recent.Paths(), (std::vector<std::string>{c, b, a}));
+    // Saving under the same name again changes nothing.
+    m.utama.LinkClick(MenuLink::LSimpan);
+    EXPECT_EQ(told, 3);
+    // A failed opening is not remembered; a new document has no name to remember.
+    m.utama.OpenDocument(m.folder.File("tidak_ada.tav"));
+    m.utama.LinkClick(MenuLink::LBuatFile);
+    EXPECT_EQ(m.utama.Recent.Paths(), (std::vector<std::string>{c, b, a}));
+}
+
+TEST(UtamaTest, DocumentChosenOutsideTheFileDialogAsksToSaveFirst) {
+    struct Case {
+        std::string Name;
+        SaveAnswer Answer;
+        bool Opens;
+    };
+    for (const Case& c : {Case{"Ya", SaveAnswer::Yes, true}, Case{"Tidak", SaveAnswer::No, true},
+                          Case{"Batal", SaveAnswer::Cancel, false}}) {
+        SCOPED_TRACE(c.Name);
+        Menu m;
+        const std::string first = m.Copy("pertama.tav");
+        const std::string second = m.Copy("kedua.tav");
+        m.utama.OpenDocument(first);
+        m.ChangeFirstName();
+        m.ui.SaveAnswers = {c.Answer};
+        m.utama.OpenAfterAsking(second);
+        EXPECT_EQ(m.ui.Questions, std::vector<std::string>{"save-first"});
+        EXPECT_EQ(m.session.Global().FileName, c.Opens ? second : first);
+        EXPECT_EQ(test::ReadFile(first).find("Zed") != std::string::npos,
+                  c.Answer == SaveAnswer::Yes);
+    }
+}
+
+TEST(UtamaTest, MissingRecentDocumentLeavesTheListWithItsMessage) {
+    Menu m;
+    const std::string kept = m.Copy("ada.tav");
+    const std::string gone = m.folder.File("hilang.tav");
+    m.utama.Recent.Assign({gone, kept});
+    m.utama.OpenAfterAsking(gone);
+    EXPECT_EQ(m.ui.Errors, std::vector<std::string>{"File \"" + gone + "\" tidak ditemukan."});
+    EXPECT_EQ(m.utama.Recent.Paths(), std::vector<std::string>{kept});
+    EXPECT_EQ(m.session.Global().FileName, "Belum_ada_nama.tav");
+}
+
+TEST(UtamaTest, FileLinksHaveTheirShortcuts) {
+    const std::vector<std::pair<MenuLink, std::string>> expected = {
+        {MenuLink::LBuatFile, "Ctrl+N"}, {MenuLink::LBacaFile, "Ctrl+O"},
+        {MenuLink::LSimpan, "Ctrl+S"},   {MenuLink::LSaveAs, "Ctrl+Shift+S"},
+        {MenuLink::LKeluar, "Ctrl+Q"},   {MenuLink::LEditDataMentah, ""},
+        {MenuLink::LPenyekoran, ""}};
+    for (const auto& [link, keys] : expected) {
+        EXPECT_EQ(TFUtama::Shortcut(link), keys);
+    }
+}
+
 } // namespace
 } // namespace taviro

@@ -280,7 +280,8 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
             subject.Jwb, items, decimalSeparator, decimalSeparator,
             [&](std::size_t k, double value) {
                 if (value > most[k]) {
-                    throw TaviroError(ScoreAboveIdealMessage(i + 1, static_cast<int>(k) + 1));
+                    throw TaviroCellError(ScoreAboveIdealMessage(i + 1, static_cast<int>(k) + 1), i,
+                                          static_cast<int>(k));
                 }
                 highest[k] = std::max(highest[k], value);
                 lowest[k] = std::min(lowest[k], value);
@@ -292,11 +293,12 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
                 ++blank;
             },
             [&](std::size_t k, EssayFault fault, std::string_view piece) {
-                throw TaviroError(
+                throw TaviroCellError(
                     fault == EssayFault::TooLarge
                         ? ScoreOutOfRangeMessage(i + 1, static_cast<int>(k) + 1, piece)
                         : WrongScoreMessage(i + 1, static_cast<int>(k) + 1, piece,
-                                            decimalSeparator));
+                                            decimalSeparator),
+                    i, static_cast<int>(k));
             });
         item.SkorAkhir = total;
         item.JumBetul = scored;
