@@ -218,15 +218,13 @@ std::vector<std::string> TFAnalisisLanjut::Conventions() const {
 void TFAnalisisLanjut::PrintReport(bool clearFirst) {
     TCetakSG& cetak = session_.CetakSG();
     cetak.SetGrid(SG);
-    cetak.SetAllWidths(7);
-    cetak.SetColWidth(0, 4);
-    cetak.SetColWidth(1, 4);
-    cetak.SetColWidth(KeputusanCol(), 9);
+    // Every column as wide as its heading, at least 6: the grid is cut into blocks of about 76
+    // characters, each starting with the two item numbers.
     cetak.LeftAligned.reset();
-    cetak.LeftAligned.set(static_cast<std::size_t>(KeputusanCol()));
-    if (!IsEssay()) {
-        cetak.SetColWidth(PeriksaKunciCol(), 7);
+    for (int col = 0; col < SG.ColCount(); ++col) {
+        cetak.SetColWidth(col, std::max<int>(6, static_cast<int>(SG.Cell(0, col).size())));
     }
+    cetak.LeftAligned.set(static_cast<std::size_t>(KeputusanCol()));
     cetak.LastRepeatedCol = 1;
     cetak.HeaderLines.push_back("ANALISIS LANJUT");
     cetak.HeaderLines.push_back("===============");

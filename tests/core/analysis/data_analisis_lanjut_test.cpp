@@ -69,13 +69,14 @@ fs::path ReferenceDocument(const std::string& name) {
         {"contoh.tav", fs::path(TAVIRO_EXAMPLES_DIR) / name},
         {"contoh.tur", fs::path(TAVIRO_EXAMPLES_DIR) / name},
         {"input.tav", test::FixturesDir() / "reports" / "pilihan-ganda-titik" / name},
+        {"input.tur", test::FixturesDir() / "reports" / "uraian-titik" / name},
     };
     return documents.at(name);
 }
 
 // The reference values that R (psych::alpha, cor, pt, qnorm) computed from the same documents:
-// the worked example, the program's two example documents, a report fixture with a constant item,
-// and 250 real questionnaire answers scored as an essay test.
+// the worked example, the program's two example documents, the two report fixtures (one with an
+// item everybody got right) and 250 real questionnaire answers scored as an essay test.
 TEST(DataAnalisisLanjutTest, AgreesWithTheIndependentReferenceOfR) {
     std::ifstream in(test::FixturesDir() / "analisis_lanjut" / "reference.csv");
     ASSERT_TRUE(in) << "reference.csv";
@@ -101,7 +102,7 @@ TEST(DataAnalisisLanjutTest, AgreesWithTheIndependentReferenceOfR) {
                        document + " " + field + " " + item);
         ++compared;
     }
-    EXPECT_EQ(sessions.size(), 5U);
+    EXPECT_EQ(sessions.size(), 6U);
     EXPECT_GT(compared, 0);
 }
 
