@@ -133,13 +133,23 @@ void SumMultipleChoice(const LanjutInput& input, int first, int last, LanjutSums
         sums.Whole.Y += y;
         sums.Whole.YY += static_cast<Int128>(y) * y;
         const char* const mark = marks.data();
-        for (std::size_t i = 0; i < marked; ++i) {
+        const char* const answer = answers.data();
+        // Both strings in one loop where they overlap, which is every item of a whole record.
+        const std::size_t both = std::min(marked, answered);
+        for (std::size_t i = 0; i < both; ++i) {
+            const long long x = mark[i] == '1' ? 1 : 0;
+            r1[i] += x;
+            ry[i] += x * y;
+            const std::size_t cell = i * stride + table[static_cast<unsigned char>(answer[i])];
+            ++c1[cell];
+            cy[cell] += y;
+        }
+        for (std::size_t i = both; i < marked; ++i) {
             const long long x = mark[i] == '1' ? 1 : 0;
             r1[i] += x;
             ry[i] += x * y;
         }
-        const char* const answer = answers.data();
-        for (std::size_t i = 0; i < answered; ++i) {
+        for (std::size_t i = both; i < answered; ++i) {
             const std::size_t cell = i * stride + table[static_cast<unsigned char>(answer[i])];
             ++c1[cell];
             cy[cell] += y;
