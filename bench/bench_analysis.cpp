@@ -1,5 +1,6 @@
 // Scoring plus every analysis of its kind on generated documents (subjects x items), as the whole
 // analysis runs them: bench_analysis --benchmark_filter=...
+#include "core/analysis/data_analisis_lanjut.h"
 #include "core/session.h"
 #include "document_generator.h"
 
@@ -38,8 +39,46 @@ void Essay(benchmark::State& state) {
     BM_ScoreAndAnalyse(state, taviro::AnalyzerKind::Uraian);
 }
 
+// The further item analysis alone, over what the other analyses left: the discrimination is
+// current and the score list in score order, as in the whole analysis, where it comes last.
+void BM_AnalisisLanjut(benchmark::State& state, taviro::AnalyzerKind kind) {
+    const int subjects = static_cast<int>(state.range(0));
+    const int items = static_cast<int>(state.range(1));
+    taviro::Session session(kind);
+    taviro::bench::GenerateRawData(session.DataMentah(), subjects, items, 2026);
+    ScoreAndAnalyse(session);
+    taviro::TDataAnalisisLanjut& lanjut = *session.Find<taviro::TDataAnalisisLanjut>();
+    const taviro::AnalysisContext context = session.Context();
+    for (auto _ : state) {
+        lanjut.Clear();
+        lanjut.Compute(context);
+        benchmark::DoNotOptimize(lanjut.Alpha);
+    }
+    state.counters["cells/s"] = benchmark::Counter(static_cast<double>(subjects) * items,
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void AnalisisLanjutMultipleChoice(benchmark::State& state) {
+    BM_AnalisisLanjut(state, taviro::AnalyzerKind::PilihanGanda);
+}
+void AnalisisLanjutEssay(benchmark::State& state) {
+    BM_AnalisisLanjut(state, taviro::AnalyzerKind::Uraian);
+}
+
 } // namespace
 
+// Linear in subjects and in items: the same cells per second along both rows of sizes.
+BENCHMARK(AnalisisLanjutMultipleChoice)
+    ->Args({10000, 100})
+    ->Args({100000, 100})
+    ->Args({1000000, 100})
+    ->Args({100000, 50})
+    ->Args({100000, 200})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalisisLanjutEssay)
+    ->Args({10000, 100})
+    ->Args({100000, 100})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(MultipleChoice)
     ->Args({10000, 100})
     ->Args({100000, 100})

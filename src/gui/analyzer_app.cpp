@@ -1,6 +1,8 @@
 #include "gui/analyzer_app.h"
 
+#include "core/analysis/data_analisis_lanjut.h"
 #include "gui/about_dialog.h"
+#include "gui/batas_keputusan_settings.h"
 #include "gui/confirm_dialogs.h"
 #include "gui/editor_dialogs_qt.h"
 #include "gui/editor_window.h"
@@ -26,6 +28,9 @@ AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments,
       editor_(session_, ui_, windows_.Preview, utama_.FInfoJawaban),
       safety_(session_, ui_, RecoveryFolder(environment)) {
     session_.Global().DecimalSeparator = SystemDecimalSeparator();
+    if (auto* lanjut = session_.Find<TDataAnalisisLanjut>()) {
+        LoadBatasKeputusan(*lanjut);
+    }
     main_ = std::make_unique<MainWindow>(utama_, std::move(arguments));
     ui_.Parent = main_.get();
     connections_.push_back(utama_.OnSetUpGrid.Connect([this] { editor_.SetUpGrid(); }));

@@ -149,6 +149,10 @@ void QtUserInterface::ShowEditBobotDialog(TFEditBobot& dialog) {
     }
 }
 
+bool QtUserInterface::ShowBatasKeputusanDialog(TFBatasKeputusan& dialog) {
+    return BatasKeputusanDialog.IsConnected() && BatasKeputusanDialog(dialog);
+}
+
 UserInterface::RecoveryAnswer QtUserInterface::AskRecovery(const TFPemulihan& dialog) {
     if (RecoveryDialog.IsConnected()) {
         return RecoveryDialog(dialog);

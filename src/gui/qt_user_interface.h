@@ -46,6 +46,7 @@ public:
     Hook<bool(TFAmbilNamaSubyek&)> ImportNamesDialog;
     Hook<bool(TFGabungDuaFile&)> MergeDialog;
     Hook<void(TFEditBobot&)> EditBobotDialog;
+    Hook<bool(TFBatasKeputusan&)> BatasKeputusanDialog;
     Hook<SaveAnswer()> SaveFirstDialog;
     Hook<bool(const std::string&)> YesNoDialog;
     Hook<RecoveryAnswer(const TFPemulihan&)> RecoveryDialog;
@@ -75,6 +76,7 @@ public:
     bool ShowImportNamesDialog(TFAmbilNamaSubyek& dialog) override;
     bool ShowMergeDialog(TFGabungDuaFile& dialog) override;
     void ShowEditBobotDialog(TFEditBobot& dialog) override;
+    bool ShowBatasKeputusanDialog(TFBatasKeputusan& dialog) override;
     // Without a connected handler the recovery question is the program's own dialog.
     RecoveryAnswer AskRecovery(const TFPemulihan& dialog) override;
     void OpenUrl(const std::string& url) override;

@@ -2,6 +2,8 @@
 
 #include "core/global.h"
 #include "gui/analyzer_app.h"
+#include "gui/batas_keputusan_dialog.h"
+#include "gui/batas_keputusan_settings.h"
 #include "gui/connection_owner.h"
 #include "gui/edit_bobot_dialog.h"
 #include "gui/info_batas_sig_dialog.h"
@@ -9,6 +11,7 @@
 #include "gui/result_window.h"
 #include "gui/widgets.h"
 #include "views/analyzer_windows.h"
+#include "views/batas_keputusan.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -49,6 +52,17 @@ void RegisterResultDialogs(QtUserInterface& ui, QWidget& parent) {
                        }
                        ExecOver(*dialog, fallback);
                    }));
+    // The bands are remembered as soon as they are accepted.
+    // The connection ends with the parent, so the parent outlives every call.
+    QWidget* const owner = &parent;
+    KeepWhileAlive(parent, ui.BatasKeputusanDialog.Connect([owner](TFBatasKeputusan& logic) {
+        BatasKeputusanDialog dialog(logic, DialogParent(owner));
+        if (dialog.exec() != QDialog::Accepted || logic.Cancelled) {
+            return false;
+        }
+        SaveBatasKeputusan(logic.BatasDiterima, logic.BatasDitolak);
+        return true;
+    }));
     auto info = std::make_shared<QPointer<InfoBatasSigDialog>>();
     KeepWhileAlive(parent, ui.Windows[Window::InfoBatasSig].Connect([info, fallback] {
         if (*info == nullptr) {

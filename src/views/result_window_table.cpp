@@ -1,5 +1,6 @@
 #include "views/result_window_table.h"
 
+#include "views/analisis_lanjut.h"
 #include "views/daya_pembeda.h"
 #include "views/korelasi_butir.h"
 #include "views/pengecoh.h"
@@ -31,7 +32,7 @@ using enum MenuColumn;
 
 // The multiple-choice report opens with the weighted scores; the essay analyzer, which has no
 // weights, scores and opens an empty report.
-const std::array<ResultWindowInfo, 9> Table = {{
+const std::array<ResultWindowInfo, 10> Table = {{
     {Window::Skor, MenuLink::LPenyekoran, Penyekoran, "Penyekoran Data", "LPenyekoran", "FSkor",
      NotReported, OpeningWithoutReport, Make<TFSkor>},
     {Window::SkorDibobot, MenuLink::LSkorDibobot, Penyekoran, "Skor Dibobot", "LSkorDibobot",
@@ -50,6 +51,8 @@ const std::array<ResultWindowInfo, 9> Table = {{
      "LKualitasPengecoh", "FPengecoh", Body, Absent, Make<TFPengecoh>},
     {Window::RekapButir, MenuLink::LRekapButir, OlahData, "Rekap Analisis Butir", "LRekapButir",
      "FRekapButir", Body, Body, Make<TFRekapButir>},
+    {Window::AnalisisLanjut, MenuLink::LAnalisisLanjut, OlahData, "Analisis Lanjut",
+     "LAnalisisLanjut", "FAnalisisLanjut", Body, Body, Make<TFAnalisisLanjut>},
 }};
 
 } // namespace

@@ -28,6 +28,7 @@ public:
     bool ShowImportNamesDialog(TFAmbilNamaSubyek&) override { return false; }
     bool ShowMergeDialog(TFGabungDuaFile&) override { return false; }
     void ShowEditBobotDialog(TFEditBobot&) override {}
+    bool ShowBatasKeputusanDialog(TFBatasKeputusan&) override { return false; }
     // Never asked: a run without a user offers no recovery copies.
     RecoveryAnswer AskRecovery(const TFPemulihan&) override { return RecoveryAnswer::Buang; }
     void OpenUrl(const std::string&) override {}

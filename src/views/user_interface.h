@@ -14,6 +14,7 @@ class TFHapusBanyakSubyek;
 class TFAmbilNamaSubyek;
 class TFGabungDuaFile;
 class TFEditBobot;
+class TFBatasKeputusan;
 class TFPemulihan;
 
 // The one way in which window logic reaches the user. The GUI implements it with Qt; tests
@@ -51,6 +52,8 @@ public:
     virtual bool ShowMergeDialog(TFGabungDuaFile& dialog) = 0;
     // The weight dialog; the logic itself tells whether it was cancelled.
     virtual void ShowEditBobotDialog(TFEditBobot& dialog) = 0;
+    // The bands dialog of the item verdicts: true when closed with OK.
+    virtual bool ShowBatasKeputusanDialog(TFBatasKeputusan& dialog) = 0;
 
     // The recovery question for one recovery copy: "Pulihkan" restores it, "Buang" removes it.
     enum class RecoveryAnswer { Pulihkan, Buang };

@@ -14,6 +14,7 @@ enum class Window {
     KorelasiButir,
     Pengecoh,
     RekapButir,
+    AnalisisLanjut,
     About,
     // The critical values of the correlation window.
     InfoBatasSig,
@@ -39,6 +40,7 @@ enum class MenuLink {
     LKorelasiButir,
     LKualitasPengecoh,
     LRekapButir,
+    LAnalisisLanjut,
 };
 
 } // namespace taviro

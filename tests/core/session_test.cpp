@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
     BothKinds, SessionAnalyses,
     testing::Values(KindCase{AnalyzerKind::PilihanGanda,
                              {"TDataReliabilitas", "TDataPembeda", "TDataKesukaran",
-                              "TDataKorelasiButir", "TDataPengecoh"}},
+                              "TDataKorelasiButir", "TDataPengecoh", "TDataAnalisisLanjut"}},
                     KindCase{AnalyzerKind::Uraian,
                              {"TDataReliabilitas", "TDataUnggulAsor", "TDataPembeda",
-                              "TDataKesukaran", "TDataKorelasiButir"}}),
+                              "TDataKesukaran", "TDataKorelasiButir", "TDataAnalisisLanjut"}}),
     [](const testing::TestParamInfo<KindCase>& kindCase) {
         return kindCase.param.Kind == AnalyzerKind::PilihanGanda ? std::string("PilihanGanda")
                                                                  : std::string("Uraian");

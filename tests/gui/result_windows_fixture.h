@@ -117,6 +117,7 @@ inline const char* WindowName(Window window) {
         {Window::KorelasiButir, "FKorelasiButir"},
         {Window::Pengecoh, "FPengecoh"},
         {Window::RekapButir, "FRekapButir"},
+        {Window::AnalisisLanjut, "FAnalisisLanjut"},
     };
     return names.at(window);
 }

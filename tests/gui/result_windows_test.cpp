@@ -447,11 +447,11 @@ TEST(ResultWindows, TheAnalyzerRegistersThemOverItsMainWindow) {
         gui::AnalyzerApp app(kind);
         const auto windows =
             app.Parent()->findChildren<ResultWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        EXPECT_EQ(windows.size(), kind == AnalyzerKind::PilihanGanda ? 9 : 7);
+        EXPECT_EQ(windows.size(), kind == AnalyzerKind::PilihanGanda ? 10 : 8);
         for (const Window which :
              {Window::Skor, Window::SkorDibobot, Window::ReliabilitasTes, Window::UnggulAsor,
               Window::DayaPembeda, Window::TingkatKesukaran, Window::KorelasiButir,
-              Window::Pengecoh, Window::RekapButir}) {
+              Window::Pengecoh, Window::RekapButir, Window::AnalisisLanjut}) {
             const bool exists =
                 app.Parent()->findChild<ResultWindow*>(WindowName(which)) != nullptr;
             EXPECT_EQ(exists, app.Ui().Windows.count(which) == 1) << WindowName(which);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/batas_keputusan.h"
 #include "views/edit_bobot.h"
 #include "views/editor_dialogs.h"
 #include "views/pemulihan.h"
@@ -104,6 +105,19 @@ public:
         }
         dialog.BatalClick();
         (void)dialog.FormClose();
+    }
+
+    // The bands dialog, played the same way: the hook returns whether it was closed with OK;
+    // without a hook it is cancelled.
+    int BatasKeputusanDialogsShown = 0;
+    std::function<bool(TFBatasKeputusan&)> OnBatasKeputusanDialog;
+    bool ShowBatasKeputusanDialog(TFBatasKeputusan& dialog) override {
+        ++BatasKeputusanDialogsShown;
+        if (OnBatasKeputusanDialog) {
+            return OnBatasKeputusanDialog(dialog);
+        }
+        dialog.BatalClick();
+        return false;
     }
 
     // The recovery question: every dialog asked, answered in order; "Buang" when the list runs

@@ -1,5 +1,6 @@
 #include "core/analysis/analysis_catalog.h"
 
+#include "core/analysis/data_analisis_lanjut.h"
 #include "core/analysis/data_kesukaran.h"
 #include "core/analysis/data_kesukaran_uraian.h"
 #include "core/analysis/data_korelasi_butir.h"
@@ -39,6 +40,12 @@ const std::vector<AnalysisType>& StandardAnalyses() {
         {"TDataPengecoh", PilihanGanda,
          [](Session& session) -> std::unique_ptr<TDataHitung> {
              return std::make_unique<TDataPengecoh>(session.DataMentah(), session.DataSkor());
+         }},
+        {"TDataAnalisisLanjut", AnalyzerKinds::Both(),
+         [](Session& session) -> std::unique_ptr<TDataHitung> {
+             return std::make_unique<TDataAnalisisLanjut>(session.DataMentah(), session.DataSkor(),
+                                                          session.Find<TDataPembeda>(),
+                                                          session.Find<TDataPembedaUraian>());
          }},
     };
     return analyses;

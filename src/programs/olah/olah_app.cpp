@@ -1,7 +1,9 @@
 #include "programs/olah/olah_app.h"
 
+#include "core/analysis/data_analisis_lanjut.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
+#include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "programs/olah/document_kind.h"
 #include "programs/olah/stats_command.h"
@@ -11,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace taviro {
@@ -73,6 +76,68 @@ template <typename Work> void ProcessDocument(const std::string& input, Work&& w
     }
 }
 
+// An option that cannot be used: told like a command line mistake, with the exit status 2.
+class WrongOption : public TaviroError {
+public:
+    using TaviroError::TaviroError;
+};
+
+// The bands of the item verdict as given on the command line; empty for the default.
+struct BatasOptions {
+    std::string DiterimaText;
+    std::string DitolakText;
+
+    void AddTo(CLI::App& command) {
+        command.add_option("--accept-from", DiterimaText,
+                           "Daya pembeda (%) paling kecil untuk butir \"Diterima\" (bawaan 40)");
+        command.add_option("--reject-below", DitolakText,
+                           "Daya pembeda (%) di bawah ini butir \"Ditolak\" (bawaan 20)");
+    }
+};
+
+double BandOption(const std::string& name, const std::string& text, double otherwise) {
+    if (text.empty()) {
+        return otherwise;
+    }
+    std::optional<double> value = ParseReal(text, '.');
+    if (!value) {
+        value = ParseReal(text, ',');
+    }
+    if (!value || *value < 0 || *value > 100) {
+        throw WrongOption("Pilihan " + name + " \"" + TruncateText(text, 40) +
+                          "\" tidak dapat dipakai: berikan bilangan dari 0 sampai 100 (persen "
+                          "daya pembeda), misalnya " +
+                          name + " " + RealToText(otherwise));
+    }
+    return *value;
+}
+
+struct Bands {
+    double Diterima;
+    double Ditolak;
+};
+
+// The bands of the options, checked before any document is read.
+Bands CheckedBands(const BatasOptions& options) {
+    const double diterima =
+        BandOption("--accept-from", options.DiterimaText, TDataAnalisisLanjut::BawaanDiterima);
+    const double ditolak =
+        BandOption("--reject-below", options.DitolakText, TDataAnalisisLanjut::BawaanDitolak);
+    if (ditolak > diterima) {
+        throw WrongOption("Pilihan --reject-below (" + RealToText(ditolak) +
+                          ") tidak boleh lebih besar daripada --accept-from (" +
+                          RealToText(diterima) + ")");
+    }
+    return {diterima, ditolak};
+}
+
+void ApplyBands(Session& session, const Bands& bands) {
+    if (auto* lanjut = session.Find<TDataAnalisisLanjut>()) {
+        lanjut->BatasDiterima = bands.Diterima;
+        lanjut->BatasDitolak = bands.Ditolak;
+    }
+}
+
 void Convert(const std::string& input, const std::string& output, const std::string& kind) {
     Session session(DocumentKind(input, kind));
     session.OpenDocument(input);
@@ -94,9 +159,11 @@ char DecimalSeparatorOption(const std::string& option) {
 }
 
 void Stats(const std::string& input, const std::string& kind, const std::string& separator,
-           std::ostream& out) {
+           const BatasOptions& options, std::ostream& out) {
+    const Bands bands = CheckedBands(options);
     Session session(DocumentKind(input, kind));
     session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
+    ApplyBands(session, bands);
     session.OpenDocument(input);
     nlohmann::ordered_json json;
     ProcessDocument(input, [&] { json = ComputeStats(session); });
@@ -109,9 +176,11 @@ void Stats(const std::string& input, const std::string& kind, const std::string&
 // An analysis that cannot be computed shows its problem in its place and the others follow; the
 // failure is then told on standard error and by the exit status.
 void Report(const std::string& input, const std::string& kind, const std::string& separator,
-            std::ostream& out) {
+            const BatasOptions& options, std::ostream& out) {
+    const Bands bands = CheckedBands(options);
     Session session(DocumentKind(input, kind));
     session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
+    ApplyBands(session, bands);
     session.OpenDocument(input);
     // Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
     SilentUserInterface ui;
@@ -172,7 +241,10 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     stats->add_option("--kind", statsKind, "Jenis dokumen: pilihan-ganda atau uraian");
     stats->add_option("--decimal-separator", separator,
                       "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
-    stats->callback([&] { command = [&] { Stats(statsInput, statsKind, separator, out); }; });
+    BatasOptions statsBands;
+    statsBands.AddTo(*stats);
+    stats->callback(
+        [&] { command = [&] { Stats(statsInput, statsKind, separator, statsBands, out); }; });
 
     std::string reportInput;
     std::string reportKind;
@@ -186,8 +258,11 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     report->add_option("--kind", reportKind, "Jenis dokumen: pilihan-ganda atau uraian");
     report->add_option("--decimal-separator", reportSeparator,
                        "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
-    report->callback(
-        [&] { command = [&] { Report(reportInput, reportKind, reportSeparator, out); }; });
+    BatasOptions reportBands;
+    reportBands.AddTo(*report);
+    report->callback([&] {
+        command = [&] { Report(reportInput, reportKind, reportSeparator, reportBands, out); };
+    });
 
     try {
         app.parse(argc, argv);
@@ -204,6 +279,9 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
     try {
         command();
+    } catch (const WrongOption& error) {
+        err << error.what() << '\n';
+        return 2;
     } catch (const PartlyAnalysed& error) {
         err << error.what() << '\n';
         return 3;
