@@ -44,6 +44,13 @@ std::vector<std::string> AnalyzerWindows::BuildWholeReportKeepingOn() {
     return failed;
 }
 
+std::vector<std::string>
+AnalyzerWindows::WriteWholeReportKeepingOn(const std::function<void(const MemoLines&)>& write) {
+    std::vector<std::string> failed;
+    Build(&failed, &write);
+    return failed;
+}
+
 namespace {
 
 // Runs one part of the whole report. Without a list of failures an error propagates; with one, the
@@ -69,7 +76,14 @@ void RunPart(std::vector<std::string>* failed, MemoLines& memo, const std::strin
 
 } // namespace
 
-void AnalyzerWindows::Build(std::vector<std::string>* failed) {
+void AnalyzerWindows::Build(std::vector<std::string>* failed,
+                            const std::function<void(const MemoLines&)>* write) {
+    const auto spill = [this, write] {
+        if (write != nullptr) {
+            (*write)(Preview.MCetak);
+            MemoLines().swap(Preview.MCetak);
+        }
+    };
     const AnalyzerKind kind = session.Kind();
     // Nothing can follow a failed opening: it is the scoring that every part reads.
     for (const Entry& entry : entries_) {
@@ -87,12 +101,15 @@ void AnalyzerWindows::Build(std::vector<std::string>* failed) {
             break;
         }
     }
+    // An opening may empty the preview of the openings before it, so they are written together.
+    spill();
     for (const Entry& entry : entries_) {
         if (entry.Info->In(kind).Report == ReportPart::Body) {
             RunPart(failed, Preview.MCetak, entry.Logic->ReportHeading(), [&] {
                 entry.Logic->RefreshView();
                 entry.Logic->PrintReport(false);
             });
+            spill();
         }
     }
     // Last, the analyses that no window shows, in the session's order.
@@ -100,6 +117,7 @@ void AnalyzerWindows::Build(std::vector<std::string>* failed) {
     for (TDataHitung* analysis : session.Analyses()) {
         RunPart(failed, Preview.MCetak, std::string(analysis->Name()),
                 [&] { analysis->Report(context, Preview.MCetak); });
+        spill();
     }
 }
 
