@@ -32,6 +32,20 @@ void BM_ScoreAndAnalyse(benchmark::State& state, taviro::AnalyzerKind kind) {
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The same on a given number of threads (the third argument), timed by the wall clock: the
+// figure to set against one thread.
+void ThreadedMultipleChoice(benchmark::State& state) {
+    const int subjects = static_cast<int>(state.range(0));
+    const int items = static_cast<int>(state.range(1));
+    taviro::Session session(taviro::AnalyzerKind::PilihanGanda);
+    session.DataSkor().Parallel.Threads = static_cast<int>(state.range(2));
+    taviro::bench::GenerateRawData(session.DataMentah(), subjects, items, 2026);
+    ScoreAndAnalyse(session);
+    for (auto _ : state) {
+        ScoreAndAnalyse(session);
+    }
+}
+
 void MultipleChoice(benchmark::State& state) {
     BM_ScoreAndAnalyse(state, taviro::AnalyzerKind::PilihanGanda);
 }
@@ -86,6 +100,11 @@ BENCHMARK(MultipleChoice)
     ->Args({100000, 50})
     ->Args({100000, 200})
     ->MinTime(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ThreadedMultipleChoice)
+    ->Args({1000000, 100, 1})
+    ->Args({1000000, 100, 2})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Essay)->Args({10000, 100})->Args({100000, 100})->Unit(benchmark::kMillisecond);
 

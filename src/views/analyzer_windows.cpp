@@ -47,6 +47,13 @@ std::vector<std::string> AnalyzerWindows::BuildWholeReportKeepingOn() {
     return failed;
 }
 
+std::vector<std::string>
+AnalyzerWindows::WriteWholeReportKeepingOn(const std::function<void(const MemoLines&)>& write) {
+    std::vector<std::string> failed;
+    Build(&failed, NoProgress(), &write);
+    return failed;
+}
+
 namespace {
 
 // Runs one part of the whole report. Without a list of failures an error propagates; with one, the
@@ -72,9 +79,10 @@ void RunPart(std::vector<std::string>* failed, MemoLines& memo, const std::strin
 
 } // namespace
 
-void AnalyzerWindows::Build(std::vector<std::string>* failed, Progress& progress) {
+void AnalyzerWindows::Build(std::vector<std::string>* failed, Progress& progress,
+                            const std::function<void(const MemoLines&)>* write) {
     if (!progress.MayCancel()) {
-        BuildParts(failed, progress);
+        BuildParts(failed, progress, write);
         return;
     }
     // The opening part empties the preview before it writes, so the old lines can be moved aside
@@ -87,7 +95,7 @@ void AnalyzerWindows::Build(std::vector<std::string>* failed, Progress& progress
     MemoLines before = opens ? std::move(Preview.MCetak) : Preview.MCetak;
     ScoringUndo scoring(session.DataSkor(), session.DataMentah(), session.AnalButirSoal(), true);
     try {
-        BuildParts(failed, progress);
+        BuildParts(failed, progress, nullptr);
     } catch (const OperationCancelled&) {
         Preview.MCetak = std::move(before);
         scoring.Restore();
@@ -95,7 +103,14 @@ void AnalyzerWindows::Build(std::vector<std::string>* failed, Progress& progress
     }
 }
 
-void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& progress) {
+void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& progress,
+                                 const std::function<void(const MemoLines&)>* write) {
+    const auto spill = [this, write] {
+        if (write != nullptr) {
+            (*write)(Preview.MCetak);
+            MemoLines().swap(Preview.MCetak);
+        }
+    };
     const AnalyzerKind kind = session.Kind();
     // The scoring that every part reads, first, where it can be cancelled; its errors are left to
     // the opening part, which reports them as it always has.
@@ -125,6 +140,8 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
             break;
         }
     }
+    // An opening may empty the preview of the openings before it, so they are written together.
+    spill();
     for (const Entry& entry : entries_) {
         progress.Step(done++);
         if (entry.Info->In(kind).Report == ReportPart::Body) {
@@ -132,6 +149,7 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
                 entry.Logic->RefreshView();
                 entry.Logic->PrintReport(false);
             });
+            spill();
         }
     }
     // Last, the analyses that no window shows, in the session's order.
@@ -140,6 +158,7 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
         progress.Step(done++);
         RunPart(failed, Preview.MCetak, std::string(analysis->Name()),
                 [&] { analysis->Report(context, Preview.MCetak); });
+        spill();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "views/result_window_table.h"
 #include "views/user_interface.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,14 +62,23 @@ public:
     // problem under its heading in its place and the others follow. Returns the headings of the
     // parts that failed; an error of the scoring, which every part reads, still propagates.
     std::vector<std::string> BuildWholeReportKeepingOn();
+    // The same, handing each part's lines to write as soon as the part is made and keeping none:
+    // a report of a million subjects is written to a file or a pipe without being held whole. The
+    // lines are those of BuildWholeReportKeepingOn's preview, in order; the preview is left empty.
+    std::vector<std::string>
+    WriteWholeReportKeepingOn(const std::function<void(const MemoLines&)>& write);
     // "Olah Semua Otomatis": the whole analysis with the user's progress, then the preview;
     // nothing is shown and nothing changed when the user cancels it.
     void OlahSemuaOtomatis();
 
 private:
     // The whole report; failed collects the failed parts instead of stopping at the first.
-    void Build(std::vector<std::string>* failed, Progress& progress);
-    void BuildParts(std::vector<std::string>* failed, Progress& progress);
+    // When write is given, the lines made so far go to it and leave the preview whenever no
+    // later part can take them back; a report that can be cancelled is never written so.
+    void Build(std::vector<std::string>* failed, Progress& progress,
+               const std::function<void(const MemoLines&)>* write = nullptr);
+    void BuildParts(std::vector<std::string>* failed, Progress& progress,
+                    const std::function<void(const MemoLines&)>* write);
 
     std::vector<Entry> entries_;
     // A rescoring makes stale what the windows formed from the scores.

@@ -1,4 +1,8 @@
+#include "core/session.h"
+#include "core/taviro_error.h"
+#include "programs/olah/document_kind.h"
 #include "programs/olah/olah_app.h"
+#include "programs/olah/stats_command.h"
 #include "support/olah_runner.h"
 #include "support/test_files.h"
 
@@ -6,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <random>
 #include <sstream>
 
 namespace taviro {
@@ -138,6 +144,185 @@ TEST(OlahStats, RefusesWhatItCannotDo) {
     const Outcome missing = Stats({folder.File("hilang.tav")});
     EXPECT_EQ(missing.Status, 1);
     EXPECT_THAT(missing.Err, HasSubstr("berkas tidak ditemukan"));
+}
+
+// What the stats command writes for the document, or the error it stops with.
+std::string StreamedStats(Session& session) {
+    std::ostringstream out;
+    try {
+        WriteStats(session, out);
+    } catch (const TaviroError& error) {
+        return std::string("error: ") + error.what();
+    }
+    return out.str();
+}
+
+// The text of the tree that ComputeStats builds, as the stats command wrote it before it streamed.
+std::string TreeStats(Session& session) {
+    try {
+        return ComputeStats(session).dump(-1, ' ', false,
+                                          nlohmann::ordered_json::error_handler_t::replace) +
+               "\n";
+    } catch (const TaviroError& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+std::vector<std::filesystem::path> EveryGoodDocument() {
+    std::vector<std::filesystem::path> documents = {
+        std::filesystem::path(TAVIRO_EXAMPLES_DIR) / "contoh.tav",
+        std::filesystem::path(TAVIRO_EXAMPLES_DIR) / "contoh.tur"};
+    for (const char* folder : {"documents", "reports"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(test::FixturesDir() / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension == ".tav" || extension == ".tur") {
+                documents.push_back(entry.path());
+            }
+        }
+    }
+    return documents;
+}
+
+TEST(WriteStats, WritesTheTreeOfComputeStatsByteForByte) {
+    for (const std::filesystem::path& document : EveryGoodDocument()) {
+        for (const char separator : {'.', ','}) {
+            SCOPED_TRACE(document.string() + " with '" + separator + "'");
+            const AnalyzerKind kind = DocumentKind(document.string(), "");
+            Session tree(kind);
+            Session streamed(kind);
+            for (Session* session : {&tree, &streamed}) {
+                session->Global().DecimalSeparator = separator;
+                session->OpenDocument(document.string());
+            }
+            EXPECT_EQ(StreamedStats(streamed), TreeStats(tree));
+        }
+    }
+}
+
+// Names typed under another code page, cut in the middle of a character, or holding what JSON
+// escapes: the output stays JSON, every byte that is not UTF-8 shown as U+FFFD.
+TEST(WriteStats, WritesNamesThatAreNotUtf8WithReplacementCharacters) {
+    struct Case {
+        std::string Name;
+        std::string Shown;
+    };
+    // Shown: the name as JSON text.
+    const std::vector<Case> cases = {
+        {"Ani \xC0\xAF", R"(Ani \ufffd\ufffd)"},
+        {"Ani \xFF", R"(Ani \ufffd)"},
+        {"Ani \xE2\x82", R"(Ani \ufffd)"},
+        {"\xC3 Ani", R"(\ufffd Ani)"},
+        {"Ani &quot;\\ \x01\t", R"(Ani \"\\ \u0001\t)"},
+        {"Bu Ni\xC3\xB1"
+         "a",
+         R"(Bu Ni\u00f1a)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        test::TempFolder folder;
+        std::string text = test::ReadFile(Documents + "/example-pilihan-ganda/input.tav");
+        text.replace(text.find("<Nama>Ani</Nama>"), 16, "<Nama>" + c.Name + "</Nama>");
+        text.replace(text.find("<IsNeedRecalc>0</IsNeedRecalc>"), 30,
+                     "<IsNeedRecalc>-1</IsNeedRecalc>");
+        test::WriteFile(folder.File("nama.tav"), text);
+        const Outcome outcome = Stats({folder.File("nama.tav")});
+        ASSERT_EQ(outcome.Status, 0) << outcome.Err;
+        const Json expected = Json::parse("\"" + c.Shown + "\"");
+        bool found = false;
+        for (const Json& subject : outcome.Out["TDataSkor"]["Items"]) {
+            found = found || subject["Nama"] == expected;
+        }
+        EXPECT_TRUE(found) << outcome.Out["TDataSkor"]["Items"];
+        EXPECT_EQ(outcome.Out["TDataReliabilitas"]["Items"][0]["Nama"], expected);
+    }
+}
+
+// A test made up at random: answers right, wrong, blank and damaged (multiple choice), or whole
+// and fractional scores and blanks (essay). Few items give many equal scores, so groups end in
+// the middle of a run of ties.
+void MakeUpTest(Session& session, int subjects, int items, unsigned seed) {
+    std::mt19937 random(seed);
+    TDataMentah& data = session.DataMentah();
+    data.Clear();
+    data.JumSubyek = subjects;
+    data.JumButir = items;
+    const bool essay = session.Kind() == AnalyzerKind::Uraian;
+    data.JumPilihan = essay ? 0 : 4;
+    for (int i = 0; i < items; ++i) {
+        data.Kunci += essay ? (i > 0 ? ",10" : "10") : std::string(1, "abcd"[random() % 4]);
+    }
+    for (int s = 0; s < subjects; ++s) {
+        TJawaban subject;
+        subject.Nama = "Subyek " + std::to_string(s);
+        subject.NoSubyek = std::to_string(s + 1);
+        for (int i = 0; i < items; ++i) {
+            const auto draw = static_cast<unsigned>(random() % 24);
+            if (essay) {
+                subject.Jwb += i > 0 ? "," : "";
+                subject.Jwb += draw == 0 ? std::string("*")
+                                         : std::to_string(draw % 11) + (draw % 3 == 0 ? ".5" : "");
+                if (subject.Jwb.back() == '5' && draw % 11 == 10) {
+                    subject.Jwb.resize(subject.Jwb.size() - 2);
+                }
+            } else {
+                subject.Jwb += "abcdABCD*#x"[draw % 11];
+            }
+        }
+        // A short answer string now and then: its missing end is blank.
+        if (!essay && random() % 17 == 0) {
+            subject.Jwb.resize(subject.Jwb.size() / 2);
+        }
+        data.AddJawaban(std::move(subject));
+    }
+    data.IsNeedRecalc = true;
+}
+
+TEST(WriteStats, ThreadedResultsEqualOneThreadBitForBit) {
+    struct Case {
+        AnalyzerKind Kind;
+        int Subjects;
+        int Items;
+    };
+    const std::vector<Case> cases = {
+        {AnalyzerKind::PilihanGanda, 1001, 5},
+        {AnalyzerKind::PilihanGanda, 777, 13},
+        {AnalyzerKind::Uraian, 1001, 4},
+        {AnalyzerKind::Uraian, 555, 9},
+    };
+    for (const Case& c : cases) {
+        // Chunks of 37 subjects: even these small tests are split into many, and the groups end
+        // inside a chunk.
+        std::vector<std::string> results;
+        for (const int threads : {1, 2, 3, 8}) {
+            SCOPED_TRACE(std::to_string(c.Subjects) + " subjects, " + std::to_string(threads) +
+                         " threads");
+            Session session(c.Kind);
+            session.DataSkor().Parallel = {threads, 37};
+            MakeUpTest(session, c.Subjects, c.Items, static_cast<unsigned>(c.Subjects));
+            results.push_back(StreamedStats(session));
+            EXPECT_EQ(results.back(), results.front());
+            EXPECT_EQ(results.back().find("error"), std::string::npos);
+        }
+    }
+}
+
+TEST(OlahStats, ThreadsOption) {
+    const std::string document = Documents + "/essay-twin/input.tur";
+    const Outcome all = Stats({document});
+    ASSERT_EQ(all.Status, 0) << all.Err;
+    for (const char* threads : {"1", "2", "64"}) {
+        const Outcome outcome = Stats({document, "--threads", threads});
+        EXPECT_EQ(outcome.Status, 0) << threads << ": " << outcome.Err;
+        EXPECT_EQ(outcome.Out, all.Out) << threads;
+    }
+    for (const char* threads : {"0", "-2", "dua", "1.5", "99999999999"}) {
+        const Outcome outcome = Stats({document, "--threads", threads});
+        EXPECT_EQ(outcome.Status, 1) << threads;
+        EXPECT_THAT(outcome.Err, HasSubstr("Jumlah thread \"" + std::string(threads) +
+                                           "\" tidak dapat dipakai: berikan bilangan bulat 1 "
+                                           "atau lebih"));
+    }
 }
 
 } // namespace

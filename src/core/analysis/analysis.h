@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analyzer_kind.h"
+#include "core/text/json_stream.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +54,9 @@ public:
     virtual void Compute(const AnalysisContext& context) = 0;
     // The results with full precision; an undefined statistic is null.
     virtual nlohmann::ordered_json Json() const = 0;
+    // Writes what Json() gives, byte for byte. An analysis with a record per subject writes it
+    // piece by piece instead of building the tree of a million records first.
+    virtual void WriteJson(JsonStream& out) const { out.Value(Json()); }
     // Appends the analysis's part of the whole report, computing it first when it is stale. An
     // analysis that a result window shows leaves its report to the window, whose report formats
     // the grid the user sees, and appends nothing here.

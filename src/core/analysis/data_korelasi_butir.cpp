@@ -2,6 +2,7 @@
 
 #include "core/analysis/item_scores.h"
 #include "core/analysis/pearson.h"
+#include "core/parallel/chunks.h"
 #include "core/text/prefetch.h"
 
 #include <algorithm>
@@ -49,27 +50,44 @@ bool WholeScores(const TDataSkor& skor) {
 
 void SumRightAnswers(const TDataSkor& skor, std::vector<ItemSums>& items) {
     // Item scores are 0 or 1 and test scores whole numbers: whole-number sums are exact, and
-    // the pass needs no branch per answer.
-    std::vector<long long> right(items.size(), 0);
-    std::vector<long long> rightTimesScore(items.size(), 0);
-    // Data pointers in locals, so the stores do not force them to be reloaded (see
-    // GroupRightCounts).
-    long long* const rightCount = right.data();
-    long long* const rightSum = rightTimesScore.data();
-    for (int s = 0; s < skor.Count(); ++s) {
-        if (s + PrefetchAhead < skor.Count()) {
-            PrefetchText(skor.GetItem(s + PrefetchAhead).SkorButir);
-        }
-        const TItemSkor& subject = skor.GetItem(s);
-        const auto y = static_cast<long long>(subject.SkorAkhir);
-        const char* const mark = subject.SkorButir.data();
-        const std::size_t length = std::min(subject.SkorButir.size(), items.size());
-        for (std::size_t i = 0; i < length; ++i) {
-            const long long x = mark[i] == '1' ? 1 : 0;
-            rightCount[i] += x;
-            rightSum[i] += x * y;
-        }
-    }
+    // the pass needs no branch per answer. Being exact, the chunks' sums add up in any order.
+    struct Counts {
+        std::vector<long long> Right;
+        std::vector<long long> RightTimesScore;
+    };
+    const Counts empty{std::vector<long long>(items.size(), 0),
+                       std::vector<long long>(items.size(), 0)};
+    const Counts counts = ReduceChunks(
+        static_cast<std::size_t>(skor.Count()), skor.Parallel, empty,
+        [&](Counts& partial, const ChunkRange& range) {
+            // Data pointers in locals, so the stores do not force them to be reloaded (see
+            // GroupRightCounts).
+            long long* const rightCount = partial.Right.data();
+            long long* const rightSum = partial.RightTimesScore.data();
+            const auto end = static_cast<int>(range.End);
+            for (int s = static_cast<int>(range.Begin); s < end; ++s) {
+                if (s + PrefetchAhead < end) {
+                    PrefetchText(skor.GetItem(s + PrefetchAhead).SkorButir);
+                }
+                const TItemSkor& subject = skor.GetItem(s);
+                const auto y = static_cast<long long>(subject.SkorAkhir);
+                const char* const mark = subject.SkorButir.data();
+                const std::size_t length = std::min(subject.SkorButir.size(), items.size());
+                for (std::size_t i = 0; i < length; ++i) {
+                    const long long x = mark[i] == '1' ? 1 : 0;
+                    rightCount[i] += x;
+                    rightSum[i] += x * y;
+                }
+            }
+        },
+        [](Counts& into, const Counts& part) {
+            for (std::size_t i = 0; i < into.Right.size(); ++i) {
+                into.Right[i] += part.Right[i];
+                into.RightTimesScore[i] += part.RightTimesScore[i];
+            }
+        });
+    const std::vector<long long>& right = counts.Right;
+    const std::vector<long long>& rightTimesScore = counts.RightTimesScore;
     const auto subjects = static_cast<long long>(skor.Count());
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i].Sums.X = static_cast<long double>(right[i]);
@@ -90,58 +108,61 @@ bool WholeRow(const std::vector<double>& scores) {
     return whole;
 }
 
-void SumItemScores(const TDataSkor& skor, std::vector<ItemSums>& items, char decimalSeparator) {
-    // While the item scores and the test scores are whole numbers, the sums are kept as 64-bit
-    // integers, which is several times faster than extended precision. They are the same to the
-    // last bit: with every product and every partial sum bounded by 2^62, extended precision (64
-    // significant bits) holds each of them exactly, so it never rounds either. At the first row
-    // with a fraction the exact sums so far are handed over and the rest is added in extended
-    // precision, as all of it would have been.
-    double largestY = 0;
-    bool wholeY = true;
-    for (const TItemSkor& subject : skor.Items) {
-        wholeY = wholeY && subject.SkorAkhir == std::trunc(subject.SkorAkhir);
-        largestY = std::max(largestY, std::fabs(subject.SkorAkhir));
-    }
-    // An item score never exceeds MaxEssayScore (multiple choice: 1).
-    const double bound =
-        static_cast<double>(skor.Count()) * MaxEssayScore * std::max(MaxEssayScore, largestY);
-    bool whole = wholeY && bound <= 0x1p62;
-    std::vector<long long> sumX(whole ? items.size() : 0, 0);
-    std::vector<long long> sumXX(sumX.size(), 0);
-    std::vector<long long> sumXY(sumX.size(), 0);
+// The sums of the item scores of one chunk of subjects, and whether any item score differs from
+// the first subject's.
+struct ScoreSums {
+    bool Whole = true;
+    std::vector<long long> SumX;
+    std::vector<long long> SumXX;
+    std::vector<long long> SumXY;
+    std::vector<PearsonSums> Extended;
+    std::vector<unsigned char> Varies;
 
+    // Hands the exact whole-number sums over to the extended-precision ones.
+    void Extend() {
+        if (!Whole) {
+            return;
+        }
+        Whole = false;
+        for (std::size_t i = 0; i < Extended.size(); ++i) {
+            Extended[i].X += static_cast<long double>(SumX[i]);
+            Extended[i].XX += static_cast<long double>(SumXX[i]);
+            Extended[i].XY += static_cast<long double>(SumXY[i]);
+        }
+    }
+};
+
+// While the item scores and the test scores are whole numbers, the sums are kept as 64-bit
+// integers, which is several times faster than extended precision. They are the same to the last
+// bit: with every product and every partial sum bounded by 2^62, extended precision (64
+// significant bits) holds each of them exactly, so it never rounds either. At the first row with a
+// fraction the exact sums so far are handed over and the rest is added in extended precision, as
+// all of it would have been.
+void SumChunkScores(const TDataSkor& skor, const ChunkRange& range, char decimalSeparator,
+                    const std::vector<double>& firstX, ScoreSums& sums) {
+    const std::size_t items = firstX.size();
     std::vector<double> scores;
-    std::vector<double> firstX(items.size(), 0.0);
-    std::vector<unsigned char> varies(items.size(), 0);
-    for (int s = 0; s < skor.Count(); ++s) {
-        if (s + PrefetchAhead < skor.Count()) {
+    const auto end = static_cast<int>(range.End);
+    for (int s = static_cast<int>(range.Begin); s < end; ++s) {
+        if (s + PrefetchAhead < end) {
             PrefetchText(skor.GetItem(s + PrefetchAhead).SkorButir);
         }
         ItemScoresInto(skor, s, decimalSeparator, scores);
-        if (s == 0) {
-            firstX = scores;
-        }
         // Kept apart from the sums, so that the loop runs over two plain arrays.
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            varies[i] = varies[i] | static_cast<unsigned char>(scores[i] != firstX[i]);
+        for (std::size_t i = 0; i < items; ++i) {
+            sums.Varies[i] = sums.Varies[i] | static_cast<unsigned char>(scores[i] != firstX[i]);
         }
-        if (whole && !WholeRow(scores)) {
-            whole = false;
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                items[i].Sums.X = static_cast<long double>(sumX[i]);
-                items[i].Sums.XX = static_cast<long double>(sumXX[i]);
-                items[i].Sums.XY = static_cast<long double>(sumXY[i]);
-            }
+        if (sums.Whole && !WholeRow(scores)) {
+            sums.Extend();
         }
-        if (whole) {
+        if (sums.Whole) {
             const auto y = static_cast<long long>(skor.GetItem(s).SkorAkhir);
             // Data pointers in locals, so the stores do not force them to be reloaded.
-            long long* const x1 = sumX.data();
-            long long* const x2 = sumXX.data();
-            long long* const xy = sumXY.data();
+            long long* const x1 = sums.SumX.data();
+            long long* const x2 = sums.SumXX.data();
+            long long* const xy = sums.SumXY.data();
             const double* const row = scores.data();
-            for (std::size_t i = 0; i < items.size(); ++i) {
+            for (std::size_t i = 0; i < items; ++i) {
                 const auto x = static_cast<long long>(row[i]);
                 x1[i] += x;
                 x2[i] += x * x;
@@ -150,24 +171,72 @@ void SumItemScores(const TDataSkor& skor, std::vector<ItemSums>& items, char dec
             continue;
         }
         const long double y = skor.GetItem(s).SkorAkhir;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            ItemSums& item = items[i];
+        for (std::size_t i = 0; i < items; ++i) {
+            PearsonSums& item = sums.Extended[i];
             const long double x = scores[i];
-            item.Sums.X += x;
-            item.Sums.XX += x * x;
-            item.Sums.XY += x * y;
+            item.X += x;
+            item.XX += x * x;
+            item.XY += x * y;
         }
     }
-    if (whole) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            items[i].Sums.X = static_cast<long double>(sumX[i]);
-            items[i].Sums.XX = static_cast<long double>(sumXX[i]);
-            items[i].Sums.XY = static_cast<long double>(sumXY[i]);
-        }
+}
+
+void SumItemScores(const TDataSkor& skor, std::vector<ItemSums>& items, char decimalSeparator) {
+    double largestY = 0;
+    bool wholeY = true;
+    for (const TItemSkor& subject : skor.Items) {
+        wholeY = wholeY && subject.SkorAkhir == std::trunc(subject.SkorAkhir);
+        largestY = std::max(largestY, std::fabs(subject.SkorAkhir));
     }
+    // An item score never exceeds MaxEssayScore (multiple choice: 1). The bound holds for the
+    // whole test, so whole-number sums of chunks added together stay exact too.
+    const double bound =
+        static_cast<double>(skor.Count()) * MaxEssayScore * std::max(MaxEssayScore, largestY);
+    const bool whole = wholeY && bound <= 0x1p62;
+
+    std::vector<double> firstX(items.size(), 0.0);
+    if (skor.Count() > 0) {
+        ItemScoresInto(skor, 0, decimalSeparator, firstX);
+    }
+    ScoreSums empty;
+    empty.Whole = whole;
+    empty.SumX.assign(whole ? items.size() : 0, 0);
+    empty.SumXX.assign(empty.SumX.size(), 0);
+    empty.SumXY.assign(empty.SumX.size(), 0);
+    empty.Extended.assign(items.size(), PearsonSums{});
+    empty.Varies.assign(items.size(), 0);
+    ScoreSums total = ReduceChunks(
+        static_cast<std::size_t>(skor.Count()), skor.Parallel, empty,
+        [&](ScoreSums& sums, const ChunkRange& range) {
+            SumChunkScores(skor, range, decimalSeparator, firstX, sums);
+        },
+        [](ScoreSums& into, ScoreSums& part) {
+            if (into.Whole && part.Whole) {
+                for (std::size_t i = 0; i < into.SumX.size(); ++i) {
+                    into.SumX[i] += part.SumX[i];
+                    into.SumXX[i] += part.SumXX[i];
+                    into.SumXY[i] += part.SumXY[i];
+                }
+            } else {
+                into.Extend();
+                part.Extend();
+                for (std::size_t i = 0; i < into.Extended.size(); ++i) {
+                    into.Extended[i].X += part.Extended[i].X;
+                    into.Extended[i].XX += part.Extended[i].XX;
+                    into.Extended[i].XY += part.Extended[i].XY;
+                }
+            }
+            for (std::size_t i = 0; i < into.Varies.size(); ++i) {
+                into.Varies[i] = into.Varies[i] | part.Varies[i];
+            }
+        });
+    total.Extend();
     for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].Sums.X = total.Extended[i].X;
+        items[i].Sums.XX = total.Extended[i].XX;
+        items[i].Sums.XY = total.Extended[i].XY;
         items[i].FirstX = firstX[i];
-        items[i].XVaries = varies[i] != 0;
+        items[i].XVaries = total.Varies[i] != 0;
     }
 }
 

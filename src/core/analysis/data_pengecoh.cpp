@@ -1,6 +1,7 @@
 #include "core/analysis/data_pengecoh.h"
 
 #include "core/analysis/item_scores.h"
+#include "core/parallel/chunks.h"
 #include "core/taviro_error.h"
 #include "core/text/number_text.h"
 #include "core/text/prefetch.h"
@@ -94,24 +95,43 @@ void TDataPengecoh::CountAnswers(int subjects) {
     // character-major (the counts of one character for every item side by side): the few
     // characters a test uses then share a few cache lines, where item-major rows 1 KiB apart
     // would all fall into the same handful of cache sets and evict each other.
-    std::vector<int> characters(256 * items, 0);
-    // How many answer strings end at each length: the missing end of a short one is blank.
-    std::vector<int> endingAt(items + 1, 0);
-    // Data pointers in locals: an int store may alias a char, so through the containers every
-    // count would reload the string's and the table's data pointers.
-    int* const table = characters.data();
-    for (int s = 0; s < subjects; ++s) {
-        if (s + PrefetchAhead < subjects) {
-            PrefetchText(mentah_.GetJawaban(s + PrefetchAhead).Jwb);
-        }
-        const std::string& answers = mentah_.GetJawaban(s).Jwb;
-        const char* const answer = answers.data();
-        const std::size_t present = std::min(answers.size(), items);
-        for (std::size_t i = 0; i < present; ++i) {
-            ++table[static_cast<unsigned char>(answer[i]) * items + i];
-        }
-        ++endingAt[present];
-    }
+    struct Counts {
+        std::vector<int> Characters;
+        // How many answer strings end at each length: the missing end of a short one is blank.
+        std::vector<int> EndingAt;
+    };
+    const Counts none{std::vector<int>(256 * items, 0), std::vector<int>(items + 1, 0)};
+    // Counts are exact, so the chunks' counts add up to the same whatever the thread count.
+    const Counts counted = ReduceChunks(
+        static_cast<std::size_t>(std::max(subjects, 0)), skor_.Parallel, none,
+        [&](Counts& partial, const ChunkRange& range) {
+            // Data pointers in locals: an int store may alias a char, so through the containers
+            // every count would reload the string's and the table's data pointers.
+            int* const table = partial.Characters.data();
+            const auto end = static_cast<int>(range.End);
+            for (int s = static_cast<int>(range.Begin); s < end; ++s) {
+                if (s + PrefetchAhead < end) {
+                    PrefetchText(mentah_.GetJawaban(s + PrefetchAhead).Jwb);
+                }
+                const std::string& answers = mentah_.GetJawaban(s).Jwb;
+                const char* const answer = answers.data();
+                const std::size_t present = std::min(answers.size(), items);
+                for (std::size_t i = 0; i < present; ++i) {
+                    ++table[static_cast<unsigned char>(answer[i]) * items + i];
+                }
+                ++partial.EndingAt[present];
+            }
+        },
+        [](Counts& into, const Counts& part) {
+            for (std::size_t k = 0; k < into.Characters.size(); ++k) {
+                into.Characters[k] += part.Characters[k];
+            }
+            for (std::size_t k = 0; k < into.EndingAt.size(); ++k) {
+                into.EndingAt[k] += part.EndingAt[k];
+            }
+        });
+    const std::vector<int>& characters = counted.Characters;
+    const std::vector<int>& endingAt = counted.EndingAt;
     int missing = 0;
     for (std::size_t i = 0; i < items; ++i) {
         missing += endingAt[i];

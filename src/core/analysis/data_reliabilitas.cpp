@@ -2,6 +2,7 @@
 
 #include "core/analysis/item_scores.h"
 #include "core/analysis/pearson.h"
+#include "core/parallel/chunks.h"
 #include "core/text/prefetch.h"
 
 #include <cmath>
@@ -83,39 +84,62 @@ void TDataReliabilitas::Compute(char decimalSeparator) {
     std::vector<TItemReliabilitas> items = std::move(Items);
     Items.clear();
     items.resize(static_cast<std::size_t>(skor_.Count()));
-    PearsonSums sums;
-    bool xVaries = false;
-    bool yVaries = false;
-    std::vector<double> scores;
-    for (int i = 0; i < skor_.Count(); ++i) {
-        if (i + PrefetchAhead < skor_.Count()) {
-            PrefetchText(skor_.GetItem(i + PrefetchAhead).SkorButir);
-        }
-        const TItemSkor& subject = skor_.GetItem(i);
-        Halves halves;
-        if (skor_.Kind == AnalyzerKind::PilihanGanda) {
-            halves = RightAnswerHalves(subject.SkorButir, skor_.JumButir);
-        } else {
-            ItemScoresInto(skor_, i, decimalSeparator, scores);
-            halves = HalfScores(scores);
-        }
-        TItemReliabilitas& item = items[static_cast<std::size_t>(i)];
-        item.SetScores(halves.Ganjil, halves.Genap);
-        item.Nama = subject.Nama;
-        item.NoSubyek = subject.NoSubyek;
-        if (i > 0) {
-            xVaries = xVaries || halves.Ganjil != items.front().SkorGanjil;
-            yVaries = yVaries || halves.Genap != items.front().SkorGenap;
-        }
+    // Per chunk of subjects: the sums, the halves of its first subject and whether any other
+    // subject's halves differ from those.
+    struct Partial {
+        PearsonSums Sums;
+        Halves First;
+        bool XVaries = false;
+        bool YVaries = false;
+    };
+    const Partial total = ReduceChunks(
+        items.size(), skor_.Parallel, Partial{},
+        [&](Partial& partial, const ChunkRange& range) {
+            std::vector<double> scores;
+            const auto end = static_cast<int>(range.End);
+            for (int i = static_cast<int>(range.Begin); i < end; ++i) {
+                if (i + PrefetchAhead < end) {
+                    PrefetchText(skor_.GetItem(i + PrefetchAhead).SkorButir);
+                }
+                const TItemSkor& subject = skor_.GetItem(i);
+                Halves halves;
+                if (skor_.Kind == AnalyzerKind::PilihanGanda) {
+                    halves = RightAnswerHalves(subject.SkorButir, skor_.JumButir);
+                } else {
+                    ItemScoresInto(skor_, i, decimalSeparator, scores);
+                    halves = HalfScores(scores);
+                }
+                TItemReliabilitas& item = items[static_cast<std::size_t>(i)];
+                item.SetScores(halves.Ganjil, halves.Genap);
+                item.Nama = subject.Nama;
+                item.NoSubyek = subject.NoSubyek;
+                if (i == static_cast<int>(range.Begin)) {
+                    partial.First = halves;
+                }
+                partial.XVaries = partial.XVaries || halves.Ganjil != partial.First.Ganjil;
+                partial.YVaries = partial.YVaries || halves.Genap != partial.First.Genap;
 
-        const long double x = halves.Ganjil;
-        const long double y = halves.Genap;
-        sums.X += x;
-        sums.Y += y;
-        sums.XX += x * x;
-        sums.YY += y * y;
-        sums.XY += x * y;
-    }
+                const long double x = halves.Ganjil;
+                const long double y = halves.Genap;
+                partial.Sums.X += x;
+                partial.Sums.Y += y;
+                partial.Sums.XX += x * x;
+                partial.Sums.YY += y * y;
+                partial.Sums.XY += x * y;
+            }
+        },
+        [](Partial& into, const Partial& part) {
+            into.XVaries = into.XVaries || part.XVaries || part.First.Ganjil != into.First.Ganjil;
+            into.YVaries = into.YVaries || part.YVaries || part.First.Genap != into.First.Genap;
+            into.Sums.X += part.Sums.X;
+            into.Sums.Y += part.Sums.Y;
+            into.Sums.XX += part.Sums.XX;
+            into.Sums.YY += part.Sums.YY;
+            into.Sums.XY += part.Sums.XY;
+        });
+    PearsonSums sums = total.Sums;
+    const bool xVaries = total.XVaries;
+    const bool yVaries = total.YVaries;
     Items = std::move(items);
     sums.N = static_cast<long double>(Items.size());
     KorelasiXY = PearsonFromSums(sums, xVaries && yVaries);
@@ -136,6 +160,30 @@ nlohmann::ordered_json TDataReliabilitas::Json() const {
                         {"SkorGenap", item.SkorGenap},
                         {"SkorTotal", item.SkorTotal}};
              })}};
+}
+
+void TDataReliabilitas::WriteJson(JsonStream& out) const {
+    out.BeginObject();
+    out.Key("KorelasiXY");
+    out.Real(KorelasiXY);
+    out.Key("Reliabilitas");
+    out.Real(Reliabilitas);
+    out.Key("Items");
+    out.BeginArray();
+    for (const TItemReliabilitas& item : Items) {
+        out.BeginObject();
+        out.Key("Nama");
+        out.String(item.Nama);
+        out.Key("SkorGanjil");
+        out.Real(item.SkorGanjil);
+        out.Key("SkorGenap");
+        out.Real(item.SkorGenap);
+        out.Key("SkorTotal");
+        out.Real(item.SkorTotal);
+        out.EndObject();
+    }
+    out.EndArray();
+    out.EndObject();
 }
 
 } // namespace taviro

@@ -50,6 +50,7 @@ public:
     std::string_view Name() const override { return "TDataReliabilitas"; }
     void Compute(const AnalysisContext& context) override;
     nlohmann::ordered_json Json() const override;
+    void WriteJson(JsonStream& out) const override;
 
     TItemReliabilitas& GetItem(int index) { return Items.at(static_cast<std::size_t>(index)); }
     const TItemReliabilitas& GetItem(int index) const {

@@ -2,6 +2,7 @@
 
 #include "core/analysis/group_rule.h"
 #include "core/analysis/item_scores.h"
+#include "core/parallel/chunks.h"
 #include "core/taviro_error.h"
 #include "core/text/prefetch.h"
 
@@ -107,6 +108,44 @@ void AddGroupScores(const TDataSkor& skor, int first, int n, char decimalSeparat
     }
 }
 
+// AddGroupScores over chunks of the members spread over the threads, each chunk with buffers of
+// its own; the chunks' sums are added in member order, so the result does not depend on the
+// thread count. A group of one chunk is read exactly as one AddGroupScores does.
+void AddGroupScoresInChunks(const TDataSkor& skor, int first, int n, char decimalSeparator,
+                            std::vector<GroupColumn>& columns, bool squares, std::size_t rows) {
+    std::vector<GroupColumn> start = columns;
+    for (GroupColumn& column : start) {
+        if (squares) {
+            column.Squares = 0;
+        } else {
+            column = GroupColumn{};
+        }
+    }
+    columns = ReduceChunks(
+        static_cast<std::size_t>(std::max(n, 0)), skor.Parallel, start,
+        [&](std::vector<GroupColumn>& part, const ChunkRange& range) {
+            GroupBuffers buffers;
+            buffers.Rows = rows;
+            buffers.Chunk.resize(part.size() * rows);
+            buffers.Filled.resize(part.size());
+            AddGroupScores(skor, first + static_cast<int>(range.Begin),
+                           static_cast<int>(range.End - range.Begin), decimalSeparator, part,
+                           squares, buffers);
+        },
+        [squares](std::vector<GroupColumn>& into, const std::vector<GroupColumn>& part) {
+            for (std::size_t i = 0; i < into.size(); ++i) {
+                if (squares) {
+                    into[i].Squares += part[i].Squares;
+                    continue;
+                }
+                into[i].Sum += part[i].Sum;
+                into[i].ExtendedSum += part[i].ExtendedSum;
+                into[i].Count += part[i].Count;
+                into[i].Only = part[i].Count > 0 ? part[i].Only : into[i].Only;
+            }
+        });
+}
+
 struct MeanSD {
     double Mean = 0;
     double SD = 0;
@@ -119,7 +158,7 @@ std::vector<GroupColumn> DescribeGroup(const TDataSkor& skor, int first, int n,
                                        const std::vector<TItemUnggulAsor>& labels,
                                        const std::string& group, GroupBuffers& buffers) {
     std::vector<GroupColumn> columns(ItemCount(skor));
-    AddGroupScores(skor, first, n, decimalSeparator, columns, false, buffers);
+    AddGroupScoresInChunks(skor, first, n, decimalSeparator, columns, false, buffers.Rows);
     bool spread = false;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         GroupColumn& column = columns[i];
@@ -130,7 +169,7 @@ std::vector<GroupColumn> DescribeGroup(const TDataSkor& skor, int first, int n,
         spread = spread || column.Count > 1;
     }
     if (spread) {
-        AddGroupScores(skor, first, n, decimalSeparator, columns, true, buffers);
+        AddGroupScoresInChunks(skor, first, n, decimalSeparator, columns, true, buffers.Rows);
     }
     return columns;
 }
@@ -163,8 +202,6 @@ void TDataUnggulAsor::Compute(char decimalSeparator) {
     GroupBuffers buffers;
     const std::size_t items = ItemCount(skor_);
     buffers.Rows = std::clamp<std::size_t>(items == 0 ? 1 : 16384 / items, 1, 64);
-    buffers.Chunk.resize(items * buffers.Rows);
-    buffers.Filled.resize(items);
 
     const auto upper =
         DescribeGroup(skor_, groups.UpperFirst, n, decimalSeparator, results, "unggul", buffers);

@@ -1,5 +1,6 @@
 #include "core/analysis/item_scores.h"
 
+#include "core/parallel/chunks.h"
 #include "core/scoring/essay_row.h"
 #include "core/taviro_error.h"
 #include "core/text/number_text.h"
@@ -152,22 +153,30 @@ void ItemScoresInto(const TDataSkor& skor, int position, char decimalSeparator,
 
 std::vector<double> EssayScoreSums(const TDataSkor& skor, int first, int n, char decimalSeparator) {
     const std::size_t items = ItemCount(skor);
-    std::vector<double> sums(items, 0.0);
-    std::vector<double> scores(items);
-    const int last = first + n;
-    for (int member = first; member < last; ++member) {
-        if (member + PrefetchAhead < last) {
-            PrefetchText(skor.GetItem(member + PrefetchAhead).SkorButir);
-        }
-        ReadEssayScores<false>(skor.GetItem(member), items, decimalSeparator, scores.data(),
-                               nullptr);
-        // A blank reads as +0, which leaves a sum as it is: a sum that starts at +0 never
-        // becomes -0, the one value that adding +0 would change.
-        for (std::size_t i = 0; i < sums.size(); ++i) {
-            sums[i] += scores[i];
-        }
-    }
-    return sums;
+    return ReduceChunks(
+        static_cast<std::size_t>(std::max(n, 0)), skor.Parallel, std::vector<double>(items, 0.0),
+        [&](std::vector<double>& sums, const ChunkRange& range) {
+            std::vector<double> scores(items);
+            const int begin = first + static_cast<int>(range.Begin);
+            const int last = first + static_cast<int>(range.End);
+            for (int member = begin; member < last; ++member) {
+                if (member + PrefetchAhead < last) {
+                    PrefetchText(skor.GetItem(member + PrefetchAhead).SkorButir);
+                }
+                ReadEssayScores<false>(skor.GetItem(member), items, decimalSeparator, scores.data(),
+                                       nullptr);
+                // A blank reads as +0, which leaves a sum as it is: a sum that starts at +0 never
+                // becomes -0, the one value that adding +0 would change.
+                for (std::size_t i = 0; i < sums.size(); ++i) {
+                    sums[i] += scores[i];
+                }
+            }
+        },
+        [](std::vector<double>& into, const std::vector<double>& part) {
+            for (std::size_t i = 0; i < into.size(); ++i) {
+                into[i] += part[i];
+            }
+        });
 }
 
 std::vector<double> EssayIdealScores(const TDataSkor& skor, char decimalSeparator) {

@@ -1,6 +1,7 @@
 #include "core/document/xml_file.h"
 
 #include "core/document/atomic_file.h"
+#include "core/document/memory_budget.h"
 #include "core/taviro_error.h"
 #include "core/text/number_text.h"
 
@@ -171,13 +172,6 @@ void RefuseMisplacedTopLevelNodes(const pugi::xml_document& document, bool exact
     }
 }
 
-// "1024 MB": whole megabytes (of 2^20 bytes), rounded up so that a file just over the limit
-// never reads as the limit itself.
-std::string MegabytesText(std::uintmax_t bytes) {
-    const std::uintmax_t megabyte = std::uintmax_t{1} << 20;
-    return IntToText(static_cast<long long>((bytes + megabyte - 1) / megabyte)) + " MB";
-}
-
 // Reads the whole file into memory from pugixml's allocator, so the document can own the buffer
 // and parse it in place without a second copy.
 void LoadInPlace(std::FILE* file, std::size_t size, pugi::xml_document& document) {
@@ -213,6 +207,16 @@ void LoadInPlace(std::FILE* file, std::size_t size, pugi::xml_document& document
 
 } // namespace
 
+std::string DocumentSizeProblem(std::uintmax_t fileBytes, std::uintmax_t availableMemory) {
+    const std::uintmax_t largest = MaxDocumentBytesFor(availableMemory);
+    if (fileBytes <= largest) {
+        return {};
+    }
+    return "berkas terlalu besar (" + MegabytesText(fileBytes) +
+           "), padahal memori komputer ini yang masih tersedia (" + MegabytesText(availableMemory) +
+           ") hanya cukup untuk membaca dokumen paling besar " + MegabytesText(largest);
+}
+
 void ParseXmlFile(const std::string& path, pugi::xml_document& document) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -233,10 +237,9 @@ void ParseXmlFile(const std::string& path, pugi::xml_document& document) {
     if (error) {
         throw TaviroError(SystemProblem(error.value()));
     }
-    if (size > MaxDocumentBytes) {
-        throw TaviroError("berkas terlalu besar (" + MegabytesText(size) +
-                          "), padahal dokumen yang bisa dibaca paling besar " +
-                          MegabytesText(MaxDocumentBytes));
+    const std::string sizeProblem = DocumentSizeProblem(size, AvailableMemoryBytes());
+    if (!sizeProblem.empty()) {
+        throw TaviroError(sizeProblem);
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {

@@ -7,15 +7,14 @@
 
 namespace taviro {
 
-// The largest document that is read. A load needs about three times the file's size in memory
-// (the text, parsed in place, and its element tree), so this keeps a load within about 1.5 GiB,
-// and a file that could only exhaust the memory is refused at once with a clear message instead.
-// The largest real documents (an exam office: hundreds of thousands of subjects, a hundred items,
-// essays included) stay far below it: 100,000 essay subjects of 100 items take 77 MB.
-inline constexpr std::uintmax_t MaxDocumentBytes = std::uintmax_t{512} << 20;
+// Why a file of that size is not read with that much memory (see AvailableMemoryBytes, 0 for
+// unknown), or empty when it can be. A file that could only exhaust the memory is refused at once
+// with a clear message; the limit follows the machine, so an exam office's document of millions
+// of subjects is read wherever the memory holds it.
+std::string DocumentSizeProblem(std::uintmax_t fileBytes, std::uintmax_t availableMemory);
 
 // Parses the file into the document. Throws a TaviroError with the problem in Indonesian (not
-// found, a folder, unreadable, larger than MaxDocumentBytes, not well-formed XML) without naming
+// found, a folder, unreadable, larger than the memory can read, not well-formed XML) without naming
 // the file; the caller adds it.
 void ParseXmlFile(const std::string& path, pugi::xml_document& document);
 

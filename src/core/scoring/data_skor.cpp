@@ -134,6 +134,7 @@ std::unique_ptr<TData> TDataSkor::CreateForLoad() const {
     fresh->MaxSkor = MaxSkor;
     fresh->MinSkor = MinSkor;
     fresh->Kunci = Kunci;
+    fresh->Parallel = Parallel;
     return fresh;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/analyzer_kind.h"
 #include "core/document/data.h"
+#include "core/parallel/chunks.h"
 
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     std::vector<double> MinSkor;
     // The key (essay: the ideal-score row) as it was when the subjects were scored.
     std::string Kunci;
+    // How scoring and every analysis of these scores spread over the cores. A setting of the
+    // session, not of the document: Clear and loading keep it.
+    Parallelism Parallel;
 
     // Empties the list and resets means and weights; Kunci, MaxSkor and MinSkor stay.
     void Clear() override;
@@ -98,6 +102,10 @@ public:
 private:
     void ScoreMultipleChoice(const TDataMentah& data, int subjects);
     void ScoreEssay(TDataMentah& data, int subjects, char decimalSeparator);
+    // Scores the subjects first .. last-1, widening the per-item score range found so far.
+    void ScoreEssaySubjects(const TDataMentah& data, int first, int last, char decimalSeparator,
+                            const std::vector<double>& ideal, std::vector<double>& maxSkor,
+                            std::vector<double>& minSkor);
     void LoadLabels(pugi::xml_node data, const std::string& fileVersion);
 };
 

@@ -1,5 +1,7 @@
 #include "core/analysis/anal_butir_soal.h"
 #include "core/document/data_mentah.h"
+#include "core/document/memory_budget.h"
+#include "core/parallel/chunks.h"
 #include "core/scoring/data_skor.h"
 #include "core/scoring/essay_row.h"
 #include "core/taviro_error.h"
@@ -65,16 +67,20 @@ TaviroError WrongIdealScore(std::size_t item, EssayFault /*fault*/, std::string_
     return WrongIdealError(static_cast<int>(item) + 1);
 }
 
-// The most answers (subjects times items) that are scored. The score list keeps a byte or more
-// per answer, so a damaged document that claims 100,000 items for thousands of empty subjects
-// would take gigabytes; real tests, up to hundreds of thousands of subjects with a hundred or two
-// items, stay well below it.
-constexpr long long MaxScoredCells = 1LL << 28;
+// The memory a score list of that size takes: a record per subject and a byte or more per answer.
+// A damaged document that claims 10,000 items for millions of empty subjects would need far more
+// than the machine has; it is refused before anything is allocated.
+std::uintmax_t ScoreListBytes(long long subjects, long long cells) {
+    return static_cast<std::uintmax_t>(subjects) * sizeof(TItemSkor) +
+           static_cast<std::uintmax_t>(cells);
+}
 
-std::string TooManyCellsMessage(int subjects, int items, long long cells) {
+std::string TooManyCellsMessage(int subjects, int items, long long cells,
+                                std::uintmax_t available) {
     return "Data terlalu besar untuk diskor: " + IntToText(subjects) + " subyek dengan " +
            IntToText(items) + " butir soal berarti " + IntToText(cells) +
-           " jawaban, padahal paling banyak " + IntToText(MaxScoredCells) + " jawaban";
+           " jawaban, yang perlu sekitar " + MegabytesText(ScoreListBytes(subjects, cells)) +
+           " memori, padahal yang masih tersedia hanya " + MegabytesText(available);
 }
 
 char UpperAscii(char c) {
@@ -151,8 +157,12 @@ void TDataSkor::ScoreAll(TDataMentah& data, TAnalButirSoal& analyses, char decim
     const int subjects = std::min(data.JumSubyek, data.JawabanCount());
     const long long cells =
         static_cast<long long>(std::max(subjects, 0)) * std::max(data.JumButir, 0);
-    if (cells > MaxScoredCells) {
-        throw TaviroError(TooManyCellsMessage(subjects, data.JumButir, cells));
+    // The records already held are reused, so only the growth needs fresh memory.
+    const std::uintmax_t needed = ScoreListBytes(subjects, cells);
+    const std::uintmax_t held = ScoreListBytes(Count(), 0);
+    const std::uintmax_t available = needed > held ? AvailableMemoryBytes() : 0;
+    if (available != 0 && needed - held > available) {
+        throw TaviroError(TooManyCellsMessage(subjects, data.JumButir, cells, available));
     }
     // Everything but the records themselves, which are overwritten in place.
     std::vector<TItemSkor> records = std::move(Items);
@@ -204,38 +214,42 @@ void TDataSkor::ScoreMultipleChoice(const TDataMentah& data, int subjects) {
                 right ? '1' : (answer == '*' || answer == '#' ? '*' : '-');
         }
     }
-    for (int i = 0; i < subjects; ++i) {
-        if (i + PrefetchAhead < subjects) {
-            // The reused records were last sorted by score: their strings are scattered.
-            PrefetchText(data.GetJawaban(i + PrefetchAhead).Jwb);
-            PrefetchText(Items[static_cast<std::size_t>(i + PrefetchAhead)].SkorButir);
+    // Every subject is scored on its own, so the subjects are spread over the threads as they are.
+    ForEachChunk(static_cast<std::size_t>(subjects), Parallel, [&](const ChunkRange& range) {
+        const auto end = static_cast<int>(range.End);
+        for (int i = static_cast<int>(range.Begin); i < end; ++i) {
+            if (i + PrefetchAhead < end) {
+                // The reused records were last sorted by score: their strings are scattered.
+                PrefetchText(data.GetJawaban(i + PrefetchAhead).Jwb);
+                PrefetchText(Items[static_cast<std::size_t>(i + PrefetchAhead)].SkorButir);
+            }
+            const TJawaban& subject = data.GetJawaban(i);
+            TItemSkor& item = Items[static_cast<std::size_t>(i)];
+            StartItem(item, subject, i);
+            // An empty answer string is all blanks; a missing position of a short string is
+            // blank too.
+            const std::string& answers = subject.Jwb;
+            const std::size_t present = std::min(answers.size(), items);
+            item.SkorButir.assign(items, '*');
+            // Data pointers in locals: every char store could otherwise alias the strings' and the
+            // table's own pointers and force them to be reloaded.
+            const char* const answer = answers.data();
+            char* const mark = item.SkorButir.data();
+            const std::array<char, 256>* const table = results.data();
+            int right = 0;
+            int blank = 0;
+            for (std::size_t p = 0; p < present; ++p) {
+                const char result = table[p][static_cast<unsigned char>(answer[p])];
+                mark[p] = result;
+                right += result == '1';
+                blank += result == '*';
+            }
+            item.JumBetul = right;
+            item.JumBlank = blank + static_cast<int>(items - present);
+            item.JumSalah = JumButir - item.JumBetul - item.JumBlank;
+            item.SkorAkhir = item.JumBetul;
         }
-        const TJawaban& subject = data.GetJawaban(i);
-        TItemSkor& item = Items[static_cast<std::size_t>(i)];
-        StartItem(item, subject, i);
-        // An empty answer string is all blanks; a missing position of a short string is blank
-        // too.
-        const std::string& answers = subject.Jwb;
-        const std::size_t present = std::min(answers.size(), items);
-        item.SkorButir.assign(items, '*');
-        // Data pointers in locals: every char store could otherwise alias the strings' and the
-        // table's own pointers and force them to be reloaded.
-        const char* const answer = answers.data();
-        char* const mark = item.SkorButir.data();
-        const std::array<char, 256>* const table = results.data();
-        int right = 0;
-        int blank = 0;
-        for (std::size_t p = 0; p < present; ++p) {
-            const char result = table[p][static_cast<unsigned char>(answer[p])];
-            mark[p] = result;
-            right += result == '1';
-            blank += result == '*';
-        }
-        item.JumBetul = right;
-        item.JumBlank = blank + static_cast<int>(items - present);
-        item.JumSalah = JumButir - item.JumBetul - item.JumBlank;
-        item.SkorAkhir = item.JumBetul;
-    }
+    });
 }
 
 void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparator) {
@@ -258,8 +272,40 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
     Kunci = data.Kunci;
 
     PutRecordsInRawOrder(Items);
-    for (int i = 0; i < subjects; ++i) {
-        if (i + PrefetchAhead < subjects) {
+    // The highest and lowest scores of each chunk's subjects; taking the larger and the smaller of
+    // two is exact, so combining the chunks gives what one pass would.
+    struct Range {
+        std::vector<double> Highest;
+        std::vector<double> Lowest;
+    };
+    const Range empty{MaxSkor, MinSkor};
+    Range range = ReduceChunks(
+        static_cast<std::size_t>(subjects), Parallel, empty,
+        [&](Range& found, const ChunkRange& chunk) {
+            ScoreEssaySubjects(data, static_cast<int>(chunk.Begin), static_cast<int>(chunk.End),
+                               decimalSeparator, ideal, found.Highest, found.Lowest);
+        },
+        [](Range& into, const Range& part) {
+            for (std::size_t k = 0; k < into.Highest.size(); ++k) {
+                into.Highest[k] = std::max(into.Highest[k], part.Highest[k]);
+                into.Lowest[k] = std::min(into.Lowest[k], part.Lowest[k]);
+            }
+        });
+    MaxSkor = std::move(range.Highest);
+    MinSkor = std::move(range.Lowest);
+    for (double& minimum : MinSkor) {
+        if (minimum == 99999.0) {
+            minimum = 0;
+        }
+    }
+}
+
+void TDataSkor::ScoreEssaySubjects(const TDataMentah& data, int first, int last,
+                                   char decimalSeparator, const std::vector<double>& ideal,
+                                   std::vector<double>& maxSkor, std::vector<double>& minSkor) {
+    const auto items = static_cast<std::size_t>(JumButir);
+    for (int i = first; i < last; ++i) {
+        if (i + PrefetchAhead < last) {
             // The reused records were last sorted by score: their strings are scattered.
             PrefetchText(data.GetJawaban(i + PrefetchAhead).Jwb);
             PrefetchText(Items[static_cast<std::size_t>(i + PrefetchAhead)].SkorButir);
@@ -273,8 +319,8 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
         int scored = 0;
         int blank = 0;
         bool hash = false;
-        double* const highest = MaxSkor.data();
-        double* const lowest = MinSkor.data();
+        double* const highest = maxSkor.data();
+        double* const lowest = minSkor.data();
         const double* const most = ideal.data();
         const EssayRowEnd read = ReadEssayRow(
             subject.Jwb, items, decimalSeparator, decimalSeparator,
@@ -315,11 +361,6 @@ void TDataSkor::ScoreEssay(TDataMentah& data, int subjects, char decimalSeparato
             ++item.JumBlank;
         }
     }
-    for (double& minimum : MinSkor) {
-        if (minimum == 99999.0) {
-            minimum = 0;
-        }
-    }
 }
 
 void TDataSkor::ApplyWeights() {
@@ -342,16 +383,25 @@ void TDataSkor::ComputeMeanSD() {
         SD = Items.front().SkorAkhir;
         return;
     }
-    long double sum = 0;
-    for (const TItemSkor& item : Items) {
-        sum += item.SkorAkhir;
-    }
-    Rata2 = sum / static_cast<long double>(n);
-    long double squares = 0;
-    for (const TItemSkor& item : Items) {
-        const long double difference = Rata2 - item.SkorAkhir;
-        squares += difference * difference;
-    }
+    // Summed per chunk and the chunks' sums added in order, whatever the thread count.
+    const auto sumOver = [this](const auto& term) {
+        return ReduceChunks(
+            Items.size(), Parallel, static_cast<long double>(0),
+            [&](long double& sum, const ChunkRange& range) {
+                for (std::size_t k = range.Begin; k < range.End; ++k) {
+                    sum += term(Items[k]);
+                }
+            },
+            [](long double& into, long double part) { into += part; });
+    };
+    Rata2 =
+        sumOver([](const TItemSkor& item) { return static_cast<long double>(item.SkorAkhir); }) /
+        static_cast<long double>(n);
+    const long double mean = Rata2;
+    const long double squares = sumOver([mean](const TItemSkor& item) {
+        const long double difference = mean - item.SkorAkhir;
+        return difference * difference;
+    });
     SD = std::sqrt(squares / static_cast<long double>(n - 1));
 }
 

@@ -1,6 +1,7 @@
 #include "programs/olah/olah_app.h"
 
 #include "core/analysis/data_analisis_lanjut.h"
+#include "core/parallel/chunks.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
 #include "core/text/number_text.h"
@@ -12,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
@@ -158,38 +160,77 @@ char DecimalSeparatorOption(const std::string& option) {
     return option[0];
 }
 
-void Stats(const std::string& input, const std::string& kind, const std::string& separator,
-           const BatasOptions& options, std::ostream& out) {
-    const Bands bands = CheckedBands(options);
-    Session session(DocumentKind(input, kind));
-    session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
-    ApplyBands(session, bands);
-    session.OpenDocument(input);
-    nlohmann::ordered_json json;
-    ProcessDocument(input, [&] { json = ComputeStats(session); });
-    // Compact: a district's document gives tens of megabytes, which indentation would double.
+// The --threads value: a whole number of at least 1; every core when none is given.
+int ThreadsOption(const std::string& option) {
+    if (option.empty()) {
+        return DefaultThreadCount();
+    }
+    int threads = 0;
+    const char* const end = option.data() + option.size();
+    const auto [stop, error] = std::from_chars(option.data(), end, threads);
+    if (error != std::errc() || stop != end || threads < 1) {
+        throw TaviroError("Jumlah thread \"" + option +
+                          "\" tidak dapat dipakai: berikan bilangan bulat 1 atau lebih, misalnya " +
+                          std::to_string(DefaultThreadCount()) + " (jumlah inti prosesor ini).");
+    }
+    return threads;
+}
+
+// What the computing commands share: the document and how it is computed.
+struct ComputeOptions {
+    std::string Input;
+    std::string Kind;
+    std::string Separator;
+    std::string Threads;
+    BatasOptions Batas;
+
+    // Adds the options after the document's FILE.
+    void AddTo(CLI::App& command, const char* separatorHelp) {
+        command.add_option("FILE", Input, "Dokumen yang diolah")->required();
+        command.add_option("--kind", Kind, "Jenis dokumen: pilihan-ganda atau uraian");
+        command.add_option("--decimal-separator", Separator, separatorHelp);
+        command.add_option("--threads", Threads,
+                           "Jumlah thread untuk penyekoran dan analisis (bawaan: semua inti "
+                           "prosesor)");
+        Batas.AddTo(command);
+    }
+    // Checks the options before the document is read, then opens it.
+    void Open(Session& session) const {
+        const Bands bands = CheckedBands(Batas);
+        session.Global().DecimalSeparator = DecimalSeparatorOption(Separator);
+        session.DataSkor().Parallel.Threads = ThreadsOption(Threads);
+        ApplyBands(session, bands);
+        session.OpenDocument(Input);
+    }
+};
+
+void Stats(const ComputeOptions& options, std::ostream& out) {
+    const std::string& input = options.Input;
+    Session session(DocumentKind(input, options.Kind));
+    options.Open(session);
+    // Written as it is computed: a district's document gives hundreds of megabytes of JSON.
     // Names and labels are the document's bytes, which need not be UTF-8 (a file written under
     // another code page); JSON must be, so any other byte is shown as U+FFFD.
-    out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    ProcessDocument(input, [&] { WriteStats(session, out); });
 }
 
 // An analysis that cannot be computed shows its problem in its place and the others follow; the
 // failure is then told on standard error and by the exit status.
-void Report(const std::string& input, const std::string& kind, const std::string& separator,
-            const BatasOptions& options, std::ostream& out) {
-    const Bands bands = CheckedBands(options);
-    Session session(DocumentKind(input, kind));
-    session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
-    ApplyBands(session, bands);
-    session.OpenDocument(input);
+void Report(const ComputeOptions& options, std::ostream& out) {
+    const std::string& input = options.Input;
+    Session session(DocumentKind(input, options.Kind));
+    options.Open(session);
     // Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
     SilentUserInterface ui;
     AnalyzerWindows windows(session, ui);
     std::vector<std::string> failed;
-    ProcessDocument(input, [&] { failed = windows.BuildWholeReportKeepingOn(); });
-    for (const std::string& line : windows.Preview.MCetak) {
-        out << line << '\n';
-    }
+    // Each part is written as soon as it is made, so the report is never held whole.
+    const auto write = [&out](const MemoLines& lines) {
+        for (const std::string& line : lines) {
+            out << line << '\n';
+        }
+    };
+    ProcessDocument(input, [&] { failed = windows.WriteWholeReportKeepingOn(write); });
     if (!failed.empty()) {
         std::string parts;
         for (const std::string& heading : failed) {
@@ -228,41 +269,24 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     convert->add_option("--kind", kind, "Jenis dokumen: pilihan-ganda atau uraian");
     convert->callback([&] { command = [&] { Convert(input, output, kind); }; });
 
-    std::string statsInput;
-    std::string statsKind;
-    std::string separator;
+    ComputeOptions statsOptions;
     CLI::App* stats = app.add_subcommand(
         "stats", "Menyekor dokumen bila perlu, menghitung semua analisis, lalu mencetak hasilnya "
                  "sebagai JSON");
     stats->group("Perintah");
     TranslateHelp(*stats);
     stats->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
-    stats->add_option("FILE", statsInput, "Dokumen yang diolah")->required();
-    stats->add_option("--kind", statsKind, "Jenis dokumen: pilihan-ganda atau uraian");
-    stats->add_option("--decimal-separator", separator,
-                      "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
-    BatasOptions statsBands;
-    statsBands.AddTo(*stats);
-    stats->callback(
-        [&] { command = [&] { Stats(statsInput, statsKind, separator, statsBands, out); }; });
+    statsOptions.AddTo(*stats, "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
+    stats->callback([&] { command = [&] { Stats(statsOptions, out); }; });
 
-    std::string reportInput;
-    std::string reportKind;
-    std::string reportSeparator;
+    ComputeOptions reportOptions;
     CLI::App* report = app.add_subcommand(
         "report", "Mencetak laporan seluruh analisis (seperti \"Olah Semua Otomatis\")");
     report->group("Perintah");
     TranslateHelp(*report);
     report->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
-    report->add_option("FILE", reportInput, "Dokumen yang diolah")->required();
-    report->add_option("--kind", reportKind, "Jenis dokumen: pilihan-ganda atau uraian");
-    report->add_option("--decimal-separator", reportSeparator,
-                       "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
-    BatasOptions reportBands;
-    reportBands.AddTo(*report);
-    report->callback([&] {
-        command = [&] { Report(reportInput, reportKind, reportSeparator, reportBands, out); };
-    });
+    reportOptions.AddTo(*report, "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
+    report->callback([&] { command = [&] { Report(reportOptions, out); }; });
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,9 @@
 #include "programs/olah/stats_command.h"
 
 #include "core/taviro_error.h"
+#include "core/text/json_stream.h"
+
+#include <optional>
 
 #include <langinfo.h>
 #include <locale.h>
@@ -54,7 +57,104 @@ Json AnalysisJson(TDataHitung& analysis, const AnalysisContext& context) {
     return analysis.Json();
 }
 
+// ScoresJson, written as it is read.
+void WriteScores(const TDataSkor& skor, JsonStream& out) {
+    out.BeginObject();
+    out.Key("Rata2");
+    out.Real(static_cast<double>(skor.Rata2));
+    out.Key("SD");
+    out.Real(static_cast<double>(skor.SD));
+    out.Key("IsUrutkanBerdSkor");
+    out.Bool(skor.IsUrutkanBerdSkor);
+    out.Key("JumButir");
+    out.Int(skor.JumButir);
+    out.Key("BobotBetul");
+    out.Int(skor.BobotBetul);
+    out.Key("BobotSalah");
+    out.Int(skor.BobotSalah);
+    out.Key("NoButir");
+    out.Strings(skor.NoButir);
+    out.Key("Kunci");
+    out.String(skor.Kunci);
+    if (skor.Kind == AnalyzerKind::Uraian) {
+        out.Key("MaxSkor");
+        out.Reals(skor.MaxSkor);
+        out.Key("MinSkor");
+        out.Reals(skor.MinSkor);
+    }
+    out.Key("Items");
+    out.BeginArray();
+    for (const TItemSkor& item : skor.Items) {
+        out.BeginObject();
+        out.Key("UrutanAwal");
+        out.Int(item.UrutanAwal);
+        out.Key("NoSubyek");
+        out.String(item.NoSubyek);
+        out.Key("Nama");
+        out.String(item.Nama);
+        out.Key("JumBetul");
+        out.Int(item.JumBetul);
+        out.Key("JumSalah");
+        out.Int(item.JumSalah);
+        out.Key("JumBlank");
+        out.Int(item.JumBlank);
+        out.Key("SkorAkhir");
+        out.Real(item.SkorAkhir);
+        out.Key("SkorDibobot");
+        out.Real(item.SkorDibobot);
+        out.Key("SkorButir");
+        out.String(item.SkorButir);
+        out.EndObject();
+    }
+    out.EndArray();
+    out.EndObject();
+}
+
+const char* KindText(AnalyzerKind kind) {
+    return kind == AnalyzerKind::PilihanGanda ? "pilihan-ganda" : "uraian";
+}
+
 } // namespace
+
+void WriteStats(Session& session, std::ostream& out) {
+    session.DataSkor().ScoreAll(session.DataMentah(), session.AnalButirSoal(),
+                                session.Global().DecimalSeparator);
+    // Every analysis is computed before anything is written: the score list, which comes first,
+    // stands in the order the analyses leave it.
+    const AnalysisContext context = session.Context();
+    std::vector<std::optional<std::string>> errors;
+    for (TDataHitung* analysis : session.Analyses()) {
+        analysis->Clear();
+        try {
+            analysis->Compute(context);
+            errors.emplace_back();
+        } catch (const TaviroError& error) {
+            // No windows here to be directed through.
+            errors.emplace_back(error.Problem());
+        }
+    }
+    JsonStream json(out);
+    json.BeginObject();
+    json.Key("kind");
+    json.String(KindText(session.Kind()));
+    json.Key("TDataSkor");
+    WriteScores(session.DataSkor(), json);
+    for (std::size_t k = 0; k < session.Analyses().size(); ++k) {
+        const TDataHitung& analysis = *session.Analyses()[k];
+        json.Key(analysis.Name());
+        if (errors[k]) {
+            json.BeginObject();
+            json.Key("error");
+            json.String(*errors[k]);
+            json.EndObject();
+        } else {
+            analysis.WriteJson(json);
+        }
+    }
+    json.EndObject();
+    json.Flush();
+    out << '\n';
+}
 
 nlohmann::ordered_json ComputeStats(Session& session) {
     session.DataSkor().ScoreAll(session.DataMentah(), session.AnalButirSoal(),

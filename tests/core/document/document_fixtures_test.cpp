@@ -243,16 +243,19 @@ std::vector<HostileCase> MadeCases() {
             },
             "elemen \"Data_Mentah/JumSubyek\" tidak ada"));
     }
+    // Larger than any machine's memory can read: refused by its size before anything is read.
     cases.push_back(Refused(
-        "file-of-1-gb", AnalyzerKind::PilihanGanda,
+        "file-of-1-tb", AnalyzerKind::PilihanGanda,
         [](const fs::path& folder) {
-            return Sparse(folder / "besar.tav", std::uintmax_t{1} << 30);
+            return Sparse(folder / "besar.tav", std::uintmax_t{1} << 40);
         },
-        "berkas terlalu besar (1024 MB), padahal dokumen yang bisa dibaca paling besar 512 MB"));
+        "berkas terlalu besar (1048576 MB), padahal memori komputer ini yang masih tersedia ("));
     cases.push_back(Refused(
-        "file-just-over-the-limit", AnalyzerKind::Uraian,
-        [](const fs::path& folder) { return Sparse(folder / "besar.tur", MaxDocumentBytes + 1); },
-        "berkas terlalu besar (513 MB)"));
+        "file-of-4-tb", AnalyzerKind::Uraian,
+        [](const fs::path& folder) {
+            return Sparse(folder / "besar.tur", (std::uintmax_t{4} << 40) + 1);
+        },
+        "berkas terlalu besar (4194305 MB)"));
     cases.push_back(Refused(
         "path-is-a-folder", AnalyzerKind::PilihanGanda,
         [](const fs::path& folder) {
