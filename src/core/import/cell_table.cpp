@@ -18,15 +18,17 @@ std::size_t CellTable::ColumnCount(std::size_t row) const {
 }
 
 std::string_view CellTable::Cell(std::size_t row, std::size_t column) const {
-    if (row >= rowStarts_.size() || column >= ColumnCount(row)) {
-        return {};
+    return Row(row)[column];
+}
+
+CellTable::RowView CellTable::Row(std::size_t row) const {
+    RowView view;
+    if (row < rowStarts_.size()) {
+        view.text_ = text_.data() + rowStarts_[row].Text;
+        view.ends_ = cellEnds_.data() + rowStarts_[row].Cell;
+        view.count_ = ColumnCount(row);
     }
-    const RowStart& start = rowStarts_[row];
-    const std::size_t index = static_cast<std::size_t>(start.Cell) + column;
-    const std::uint32_t end = cellEnds_[index];
-    const std::uint32_t begin = column == 0 ? 0 : cellEnds_[index - 1];
-    return std::string_view(text_).substr(static_cast<std::size_t>(start.Text) + begin,
-                                          end - begin);
+    return view;
 }
 
 void CellTable::Reserve(std::size_t cells, std::size_t textBytes) {

@@ -26,6 +26,28 @@ public:
     // The text of a cell; empty for a cell beyond its row or beyond the table.
     std::string_view Cell(std::size_t row, std::size_t column) const;
 
+    // The cells of one row, for walking a big table without a lookup per cell.
+    class RowView {
+    public:
+        std::size_t Size() const { return count_; }
+        // Empty beyond the row's cells.
+        std::string_view operator[](std::size_t column) const {
+            if (column >= count_) {
+                return {};
+            }
+            const std::uint32_t begin = column == 0 ? 0 : ends_[column - 1];
+            return {text_ + begin, ends_[column] - begin};
+        }
+
+    private:
+        friend class CellTable;
+        const char* text_ = nullptr;
+        const std::uint32_t* ends_ = nullptr;
+        std::size_t count_ = 0;
+    };
+    // Empty for a row beyond the table.
+    RowView Row(std::size_t row) const;
+
     // Makes room for about this many cells and text bytes, so that a big sheet is not copied
     // while it grows.
     void Reserve(std::size_t cells, std::size_t textBytes);
