@@ -13,7 +13,8 @@ ArchiveXml::ArchiveXml(ZipArchive& archive, const std::string& name) : text_(arc
                           " berisi deklarasi DOCTYPE atau entitas XML, yang tidak diterima");
     }
     const pugi::xml_parse_result result = document_.load_buffer_inplace(
-        text_.data(), text_.size(), pugi::parse_default & ~pugi::parse_doctype, pugi::encoding_utf8);
+        text_.data(), text_.size(), pugi::parse_default & ~pugi::parse_doctype,
+        pugi::encoding_utf8);
     if (!result) {
         throw TaviroError("bagian " + name + " bukan XML yang utuh (" + result.description() + ")");
     }

@@ -50,9 +50,8 @@ void CellTable::AddCell(std::string_view text) {
         throw TaviroError("baris " + IntToText(static_cast<long long>(rowStarts_.size() + 1)) +
                           " memiliki lebih dari " + IntToText(MaxColumns - 16) + " kolom");
     }
-    cellEnds_.push_back(cellEnds_.empty() || cellEnds_.size() == openRowCell_
-                            ? 0
-                            : cellEnds_.back());
+    cellEnds_.push_back(cellEnds_.empty() || cellEnds_.size() == openRowCell_ ? 0
+                                                                              : cellEnds_.back());
     AppendToCell(text);
 }
 
@@ -61,15 +60,13 @@ void CellTable::AppendToCell(std::string_view text) {
     if (cellEnds_.size() == openRowCell_) {
         cellEnds_.push_back(0);
     }
-    const std::uint32_t begin = cellEnds_.size() - 1 == openRowCell_
-                                    ? 0
-                                    : cellEnds_[cellEnds_.size() - 2];
+    const std::uint32_t begin =
+        cellEnds_.size() - 1 == openRowCell_ ? 0 : cellEnds_[cellEnds_.size() - 2];
     const std::uint64_t length = cellEnds_.back() - begin + text.size();
     const std::size_t column = cellEnds_.size() - static_cast<std::size_t>(openRowCell_);
     if (length > MaxCellBytes) {
-        throw TaviroError("sel baris " +
-                          IntToText(static_cast<long long>(rowStarts_.size() + 1)) + ", kolom " +
-                          IntToText(static_cast<long long>(column)) +
+        throw TaviroError("sel baris " + IntToText(static_cast<long long>(rowStarts_.size() + 1)) +
+                          ", kolom " + IntToText(static_cast<long long>(column)) +
                           " lebih panjang dari 1 MB");
     }
     const std::uint64_t end = cellEnds_.back() + text.size();

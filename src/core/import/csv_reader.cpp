@@ -111,8 +111,8 @@ struct ParserDeleter {
 
 CellTable ReadCsv(std::string_view bytes, char delimiter, const std::string& fileName) {
     const auto fail = [&](const std::string& problem) {
-        return TaviroError("Berkas \"" + ShortPathText(fileName) + "\" tidak dapat dibaca: " +
-                           problem + ".");
+        return TaviroError("Berkas \"" + ShortPathText(fileName) +
+                           "\" tidak dapat dibaca: " + problem + ".");
     };
     if (bytes.starts_with(Utf8Bom)) {
         bytes.remove_prefix(Utf8Bom.size());

@@ -12,9 +12,8 @@ namespace {
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 
 bool StartsWithBlank(std::string_view text) {
-    return !text.empty() && (text.front() == ' ' || text.front() == '\t' ||
-                              text.front() == '\r' || text.front() == '\n' ||
-                              text.starts_with(NoBreakSpace));
+    return !text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' ||
+                             text.front() == '\n' || text.starts_with(NoBreakSpace));
 }
 
 bool EndsWithBlank(std::string_view text) {
@@ -98,9 +97,8 @@ bool AnswerStringIsValid(std::string_view cell, AnalyzerKind kind) {
             valid = valid && (c == ' ' || ChoiceAnswer(std::string_view(&c, 1)) != 0);
         }
     } else {
-        ForEachEssayPiece(cell, [&](std::string_view piece) {
-            valid = valid && EssayScore(piece).has_value();
-        });
+        ForEachEssayPiece(
+            cell, [&](std::string_view piece) { valid = valid && EssayScore(piece).has_value(); });
     }
     return valid;
 }

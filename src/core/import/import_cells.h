@@ -35,8 +35,8 @@ template <typename Piece> void ForEachEssayPiece(std::string_view cell, Piece&& 
     std::size_t start = 0;
     while (true) {
         const std::size_t stop = cell.find(separator, start);
-        piece(cell.substr(start, stop == std::string_view::npos ? std::string_view::npos
-                                                                : stop - start));
+        piece(cell.substr(start,
+                          stop == std::string_view::npos ? std::string_view::npos : stop - start));
         if (stop == std::string_view::npos) {
             return;
         }

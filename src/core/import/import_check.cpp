@@ -7,6 +7,7 @@
 #include "core/text/text_helpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace taviro {
@@ -42,9 +43,7 @@ public:
 
     // Appending takes the open document's key and items; a key row in the table is then left out
     // of the subjects but not read.
-    void UseOpenDocument(const TDataMentah& open) {
-        openDocument_ = &open;
-    }
+    void UseOpenDocument(const TDataMentah& open) { openDocument_ = &open; }
 
     ImportCheck Run(TDataMentah* out);
 
@@ -61,6 +60,9 @@ private:
     std::vector<std::string> key_;
     int options_ = 0;
     bool fixedOptions_ = false;
+    // Multiple choice with the options found from the answers: the letters used, bit 0 for 'a'.
+    std::uint32_t lettersUsed_ = 0;
+    std::size_t subjects_ = 0;
     ImportCheck check_;
 
     [[noreturn]] void Fail(const std::string& problem) const {
@@ -76,6 +78,8 @@ private:
     void Invalid(std::size_t row, std::size_t column, std::string_view value);
     bool ReadSubject(std::size_t row, TJawaban& subject);
     std::vector<std::string> ItemLabels() const;
+    void ReadSubjects(TDataMentah* out);
+    int OptionsFromLettersUsed() const;
 };
 
 void ImportWalk::CheckColumn(std::optional<std::size_t> column, const std::string& role) const {
@@ -102,8 +106,7 @@ void ImportWalk::FindKeyRow() {
                  "\"); tunjuk baris kuncinya atau berikan kuncinya");
         }
     } else if (mapping_.Key == KeySource::Row) {
-        if (mapping_.KeyRow >= table_.RowCount() ||
-            (mapping_.HasHeader && mapping_.KeyRow == 0)) {
+        if (mapping_.KeyRow >= table_.RowCount() || (mapping_.HasHeader && mapping_.KeyRow == 0)) {
             Fail("baris kunci " + IntToText(static_cast<long long>(mapping_.KeyRow + 1)) +
                  " tidak ada dalam tabel, yang berisi " +
                  IntToText(static_cast<long long>(table_.RowCount())) + " baris" +
@@ -151,8 +154,7 @@ void ImportWalk::ReadKeyPieces(const std::vector<std::string_view>& pieces,
                                const std::string& place) {
     if (!mapping_.AnswerStringColumn && pieces.size() != items_) {
         Fail("kunci " + place + " berisi " + IntToText(static_cast<long long>(pieces.size())) +
-             " butir, padahal ada " + IntToText(static_cast<long long>(items_)) +
-             " kolom jawaban");
+             " butir, padahal ada " + IntToText(static_cast<long long>(items_)) + " kolom jawaban");
     }
     items_ = pieces.size();
     for (std::size_t item = 0; item < pieces.size(); ++item) {
@@ -297,7 +299,7 @@ bool ImportWalk::ReadSubject(std::size_t row, TJawaban& subject) {
                     valid = false;
                 } else {
                     answers[item] = letter;
-                    options_ = letter == '*' ? options_ : std::max(options_, option);
+                    lettersUsed_ |= letter == '*' ? 0U : 1U << (option - 1);
                 }
             }
         } else {
@@ -329,7 +331,7 @@ bool ImportWalk::ReadSubject(std::size_t row, TJawaban& subject) {
                 if (fixedOptions_ && option > options_) {
                     letter = 0;
                 } else {
-                    options_ = std::max(options_, option);
+                    lettersUsed_ |= 1U << (option - 1);
                 }
             }
             if (letter == 0) {
@@ -377,24 +379,17 @@ std::vector<std::string> ImportWalk::ItemLabels() const {
     return labels;
 }
 
-ImportCheck ImportWalk::Run(TDataMentah* out) {
-    choice_ = (openDocument_ != nullptr ? openDocument_->Kind : mapping_.Kind) ==
-              AnalyzerKind::PilihanGanda;
-    if (table_.RowCount() == 0 || table_.MaxColumnCount() == 0) {
-        Fail("lembar kerjanya tidak berisi baris");
+// The options are the letters from 'a' on that the key and the answers use without a gap, and at
+// least as many as the key needs.
+int ImportWalk::OptionsFromLettersUsed() const {
+    int options = options_;
+    while (options < MaxOptions && (lettersUsed_ & (1U << options)) != 0) {
+        ++options;
     }
-    CheckColumn(mapping_.NameColumn, "nama");
-    CheckColumn(mapping_.NumberColumn, "nomor subyek");
-    CheckColumn(mapping_.AnswerStringColumn, "jawaban");
-    if (!mapping_.AnswerStringColumn) {
-        CheckColumn(mapping_.AnswerFrom, "jawaban pertama");
-    }
-    FindKeyRow();
-    FindItems();
-    ReadKey();
-    TakeOptions();
+    return options;
+}
 
-    check_.Notes = table_.Notes;
+void ImportWalk::ReadSubjects(TDataMentah* out) {
     const std::size_t firstRow = mapping_.HasHeader ? 1 : 0;
     if (out != nullptr) {
         out->Jawaban.reserve(out->Jawaban.size() + table_.RowCount() - firstRow);
@@ -414,12 +409,51 @@ ImportCheck ImportWalk::Run(TDataMentah* out) {
             out->Jawaban.push_back(std::move(subject));
         }
     }
+    subjects_ = subjects;
+}
+
+ImportCheck ImportWalk::Run(TDataMentah* out) {
+    choice_ = (openDocument_ != nullptr ? openDocument_->Kind : mapping_.Kind) ==
+              AnalyzerKind::PilihanGanda;
+    if (table_.RowCount() == 0 || table_.MaxColumnCount() == 0) {
+        Fail("lembar kerjanya tidak berisi baris");
+    }
+    CheckColumn(mapping_.NameColumn, "nama");
+    CheckColumn(mapping_.NumberColumn, "nomor subyek");
+    CheckColumn(mapping_.AnswerStringColumn, "jawaban");
+    if (!mapping_.AnswerStringColumn) {
+        CheckColumn(mapping_.AnswerFrom, "jawaban pertama");
+    }
+    FindKeyRow();
+    FindItems();
+    ReadKey();
+    TakeOptions();
+
+    check_.Notes = table_.Notes;
+    ReadSubjects(out);
+    if (choice_ && !fixedOptions_) {
+        const int options = OptionsFromLettersUsed();
+        if (options < 32 && (lettersUsed_ >> options) != 0) {
+            // A letter far past the others is a slip of the hand, not one more option: read again
+            // with the options fixed, so that it is listed as invalid.
+            options_ = options;
+            fixedOptions_ = true;
+            check_ = ImportCheck();
+            check_.Notes = table_.Notes;
+            if (out != nullptr) {
+                out->Jawaban.clear();
+            }
+            ReadSubjects(out);
+        } else {
+            options_ = options;
+        }
+    }
+    const std::size_t subjects = subjects_;
     if (subjects == 0) {
         Fail("tidak ada baris subyek (hanya baris judul atau kunci)");
     }
-    const std::size_t present = openDocument_ != nullptr
-                                    ? static_cast<std::size_t>(openDocument_->JawabanCount())
-                                    : 0;
+    const std::size_t present =
+        openDocument_ != nullptr ? static_cast<std::size_t>(openDocument_->JawabanCount()) : 0;
     if (subjects + present > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         Fail("subyeknya terlalu banyak");
     }
@@ -449,7 +483,8 @@ std::vector<std::string> ImportCheck::InvalidLines() const {
         lines.push_back(place + ": " + Quoted(cell.Value));
     }
     if (InvalidCount > Invalid.size()) {
-        lines.push_back("... dan " + IntToText(static_cast<long long>(InvalidCount - Invalid.size())) +
+        lines.push_back("... dan " +
+                        IntToText(static_cast<long long>(InvalidCount - Invalid.size())) +
                         " sel lain");
     }
     return lines;
@@ -469,8 +504,8 @@ TDataMentah BuildImportedData(const CellTable& table, const ImportMapping& mappi
     return data;
 }
 
-void AppendImportedSubjects(TDataMentah& data, const CellTable& table,
-                            const ImportMapping& mapping, const std::string& fileName) {
+void AppendImportedSubjects(TDataMentah& data, const CellTable& table, const ImportMapping& mapping,
+                            const std::string& fileName) {
     TDataMentah added(data.Kind);
     ImportWalk walk(table, mapping, fileName);
     walk.UseOpenDocument(data);

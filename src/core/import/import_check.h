@@ -48,7 +48,7 @@ TDataMentah BuildImportedData(const CellTable& table, const ImportMapping& mappi
 // Appends the table's subjects to the open raw data, with the open key (a key in the table is not
 // used) and the invalid cells as blanks. Throws, changing nothing, when the items do not match
 // the open document's.
-void AppendImportedSubjects(TDataMentah& data, const CellTable& table,
-                            const ImportMapping& mapping, const std::string& fileName);
+void AppendImportedSubjects(TDataMentah& data, const CellTable& table, const ImportMapping& mapping,
+                            const std::string& fileName);
 
 } // namespace taviro

@@ -87,8 +87,8 @@ ImportMapping GuessMapping(const CellTable& table, AnalyzerKind kind) {
         }
         const bool nameIsKey = IsKeyName(table.Cell(0, nameColumn));
         mapping.HasHeader =
-            !nameIsKey && filled > 0 && (!answers || (kind == AnalyzerKind::Uraian && itemNumbers &&
-                                                      filled > 1));
+            !nameIsKey && filled > 0 &&
+            (!answers || (kind == AnalyzerKind::Uraian && itemNumbers && filled > 1));
     }
     return mapping;
 }

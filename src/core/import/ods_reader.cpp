@@ -47,9 +47,8 @@ std::string CellText(pugi::xml_node cell) {
             return RealToText(*value);
         }
     } else if (type == "boolean") {
-        return std::string_view(AttributeNamed(cell, "boolean-value").value()) == "true"
-                   ? "BENAR"
-                   : "SALAH";
+        return std::string_view(AttributeNamed(cell, "boolean-value").value()) == "true" ? "BENAR"
+                                                                                         : "SALAH";
     }
     std::string text;
     bool firstParagraph = true;
@@ -159,8 +158,8 @@ CellTable ReadOds(std::string_view bytes, const std::string& sheet, const std::s
         ReadRows(ChooseTable(content.Root(), sheet), builder);
         builder.NextRow();
     } catch (const TaviroError& error) {
-        throw TaviroError("Berkas \"" + ShortPathText(fileName) + "\" tidak dapat dibaca: " +
-                          error.what() + ".");
+        throw TaviroError("Berkas \"" + ShortPathText(fileName) +
+                          "\" tidak dapat dibaca: " + error.what() + ".");
     }
     table.DropTrailingEmptyRows();
     return table;

@@ -63,9 +63,9 @@ void SheetBuilder::Cell(std::uint64_t column, std::string_view text) {
         table_.AddCell(ReplaceInvalidUtf8(text, replaced));
         if (!noted_) {
             noted_ = true;
-            table_.Notes.push_back("Berkas \"" + ShortPathText(fileName_) +
-                                   "\": sel baris " + IntToText(static_cast<long long>(row_ + 1)) +
-                                   ", kolom " + ColumnLetters(column) +
+            table_.Notes.push_back("Berkas \"" + ShortPathText(fileName_) + "\": sel baris " +
+                                   IntToText(static_cast<long long>(row_ + 1)) + ", kolom " +
+                                   ColumnLetters(column) +
                                    " (dan mungkin sel lain) berisi teks yang bukan UTF-8 yang "
                                    "sah; bagian itu ditampilkan sebagai tanda pengganti.");
         }

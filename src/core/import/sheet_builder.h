@@ -36,9 +36,9 @@ private:
     CellTable& table_;
     const std::string& fileName_;
     std::uint64_t maxCells_;
-    std::uint64_t row_ = 0;       // the current row
+    std::uint64_t row_ = 0; // the current row
     std::uint64_t rowsWritten_ = 0;
-    std::uint64_t column_ = 0;    // the next column of the current row
+    std::uint64_t column_ = 0; // the next column of the current row
     std::uint64_t columnsWritten_ = 0;
     std::uint64_t cells_ = 0;
     bool noted_ = false;

@@ -63,8 +63,8 @@ CellTable ReadSpreadsheet(const std::string& path, const SpreadsheetOptions& opt
             xlsx = archive.Has("xl/workbook.xml");
             ods = archive.Has("content.xml");
         } catch (const TaviroError& error) {
-            throw TaviroError("Berkas \"" + ShortPathText(path) + "\" tidak dapat dibaca: " +
-                              error.what() + ".");
+            throw TaviroError("Berkas \"" + ShortPathText(path) +
+                              "\" tidak dapat dibaca: " + error.what() + ".");
         }
         if (xlsx) {
             return ReadXlsx(bytes, options.Sheet, path);

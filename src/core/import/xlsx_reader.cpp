@@ -214,8 +214,8 @@ CellTable ReadXlsx(std::string_view bytes, const std::string& sheet, const std::
         ReadSheet(archive, part, shared, builder);
         builder.NextRow();
     } catch (const TaviroError& error) {
-        throw TaviroError("Berkas \"" + ShortPathText(fileName) + "\" tidak dapat dibaca: " +
-                          error.what() + ".");
+        throw TaviroError("Berkas \"" + ShortPathText(fileName) +
+                          "\" tidak dapat dibaca: " + error.what() + ".");
     }
     table.DropTrailingEmptyRows();
     return table;
