@@ -21,6 +21,8 @@ bool EndsWithBlank(std::string_view text) {
                              text.back() == '\n' || text.ends_with(NoBreakSpace));
 }
 
+} // namespace
+
 bool SameLetters(std::string_view text, std::string_view upper) {
     if (text.size() != upper.size()) {
         return false;
@@ -33,8 +35,6 @@ bool SameLetters(std::string_view text, std::string_view upper) {
     }
     return true;
 }
-
-} // namespace
 
 std::string_view TrimCell(std::string_view cell) {
     while (StartsWithBlank(cell)) {

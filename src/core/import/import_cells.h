@@ -13,6 +13,9 @@ namespace taviro {
 // The cell without blanks (spaces, tabs, no-break spaces) around it.
 std::string_view TrimCell(std::string_view cell);
 
+// Whether the text is the upper-case word given, in any letter case.
+bool SameLetters(std::string_view text, std::string_view upper);
+
 // "KUNCI" or "SKOR IDEAL" in any letter case: the name of the key's row.
 bool IsKeyName(std::string_view cell);
 

@@ -64,33 +64,48 @@ ImportMapping GuessMapping(const CellTable& table, AnalyzerKind kind) {
     if (columns == nameColumn + 2 && HoldsAnswerStrings(table, nameColumn + 1, kind)) {
         mapping.AnswerStringColumn = nameColumn + 1;
     }
-    // A heading row holds words, or item numbers, over the answers; a subject's row holds answers.
-    if (table.RowCount() > 1) {
-        bool answers = true;
-        bool itemNumbers = true;
-        std::size_t filled = 0;
-        const std::size_t from = mapping.AnswerStringColumn.value_or(mapping.AnswerFrom);
-        const std::size_t to = mapping.AnswerStringColumn ? from : std::max(columns, from + 1) - 1;
-        for (std::size_t column = from; column <= to; ++column) {
-            const std::string_view cell = TrimCell(table.Cell(0, column));
-            if (cell.empty()) {
-                continue;
-            }
-            ++filled;
-            const std::optional<int> number = ParseInt(cell);
-            itemNumbers = itemNumbers && number && *number == static_cast<int>(filled);
-            if (mapping.AnswerStringColumn) {
-                answers = answers && AnswerStringIsValid(cell, kind);
-            } else {
-                answers = answers && AnswerCellIsValid(cell, kind);
+    mapping.HasHeader = GuessHeader(table, mapping);
+    return mapping;
+}
+
+bool GuessHeader(const CellTable& table, const ImportMapping& mapping) {
+    if (table.RowCount() < 2) {
+        return false;
+    }
+    const AnalyzerKind kind = mapping.Kind;
+    if (mapping.NameColumn) {
+        const std::string_view name = TrimCell(table.Cell(0, *mapping.NameColumn));
+        if (IsKeyName(name)) {
+            return false;
+        }
+        for (const std::string_view heading :
+             {"NAMA", "NAME", "NAMA SISWA", "NAMA PESERTA", "PESERTA", "SISWA", "SUBYEK"}) {
+            if (SameLetters(name, heading)) {
+                return true;
             }
         }
-        const bool nameIsKey = IsKeyName(table.Cell(0, nameColumn));
-        mapping.HasHeader =
-            !nameIsKey && filled > 0 &&
-            (!answers || (kind == AnalyzerKind::Uraian && itemNumbers && filled > 1));
     }
-    return mapping;
+    // A heading row holds words, or item numbers, over the answers; a subject's row holds answers.
+    bool answers = true;
+    bool itemNumbers = true;
+    std::size_t filled = 0;
+    const std::size_t from = mapping.AnswerStringColumn.value_or(mapping.AnswerFrom);
+    const std::size_t to =
+        mapping.AnswerStringColumn
+            ? from
+            : mapping.AnswerTo.value_or(std::max(table.MaxColumnCount(), from + 1) - 1);
+    for (std::size_t column = from; column <= to; ++column) {
+        const std::string_view cell = TrimCell(table.Cell(0, column));
+        if (cell.empty()) {
+            continue;
+        }
+        ++filled;
+        const std::optional<int> number = ParseInt(cell);
+        itemNumbers = itemNumbers && number && *number == static_cast<int>(filled);
+        answers = answers && (mapping.AnswerStringColumn ? AnswerStringIsValid(cell, kind)
+                                                         : AnswerCellIsValid(cell, kind));
+    }
+    return filled > 0 && (!answers || (kind == AnalyzerKind::Uraian && itemNumbers && filled > 1));
 }
 
 std::size_t ColumnNumber(const std::string& text, const std::string& optionName) {

@@ -50,6 +50,10 @@ struct ImportMapping {
 // cells are not answers, the key from a row named "KUNCI"/"SKOR IDEAL" when there is one.
 ImportMapping GuessMapping(const CellTable& table, AnalyzerKind kind);
 
+// Whether the first row of the table looks like a heading under the mapping's columns: words (or
+// item numbers, for essays) over the answers, or a heading word such as "Nama" over the names.
+bool GuessHeader(const CellTable& table, const ImportMapping& mapping);
+
 // The 0-based column of "A".."XFD" (letters, any case) or of a 1-based number; throws a
 // TaviroError naming the option for anything else.
 std::size_t ColumnNumber(const std::string& text, const std::string& optionName);

@@ -156,6 +156,8 @@ ImportMapping MappingFromOptions(const CellTable& table, AnalyzerKind kind,
     }
     if (options.Header || options.NoHeader) {
         mapping.HasHeader = options.Header;
+    } else {
+        mapping.HasHeader = GuessHeader(table, mapping);
     }
     if (!options.Key.empty()) {
         mapping.Key = KeySource::Text;
