@@ -197,6 +197,8 @@ ImportCheck OpenInput(Session& session, OlahInput& input, const SpreadsheetImpor
     // The cells are in the document now; a district's sheet need not be held twice.
     input.Table.reset();
     session.NewImportedDocument(std::move(data));
+    // A report names what it was made from.
+    session.Global().FileName = input.Path;
     return check;
 }
 
