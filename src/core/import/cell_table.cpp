@@ -1,5 +1,6 @@
 #include "core/import/cell_table.h"
 
+#include "core/import/import_mapping.h"
 #include "core/taviro_error.h"
 #include "core/text/number_text.h"
 
@@ -66,8 +67,7 @@ void CellTable::AppendToCell(std::string_view text) {
     const std::size_t column = cellEnds_.size() - static_cast<std::size_t>(openRowCell_);
     if (length > MaxCellBytes) {
         throw TaviroError("sel baris " + IntToText(static_cast<long long>(rowStarts_.size() + 1)) +
-                          ", kolom " + IntToText(static_cast<long long>(column)) +
-                          " lebih panjang dari 1 MB");
+                          ", kolom " + ColumnLetters(column - 1) + " lebih panjang dari 1 MB");
     }
     const std::uint64_t end = cellEnds_.back() + text.size();
     if (end > std::numeric_limits<std::uint32_t>::max()) {

@@ -17,8 +17,24 @@ void SheetBuilder::GoToRow(std::uint64_t row) {
     row_ = row;
 }
 
+namespace {
+
+// What the table keeps for a row and for a cell besides its text.
+constexpr std::uint64_t RowBytes = 16;
+constexpr std::uint64_t CellBytes = 4;
+
+} // namespace
+
+void SheetBuilder::Spend(std::uint64_t bytes) {
+    bytes_ += bytes;
+    if (bytes_ > maxBytes_) {
+        throw TaviroError("lembar kerjanya mengembang lebih dari 50 kali ukuran berkasnya");
+    }
+}
+
 void SheetBuilder::NextRow() {
     if (columnsWritten_ > 0) {
+        Spend(RowBytes);
         table_.EndRow();
         rowsWritten_ = row_ + 1;
     }
@@ -42,11 +58,8 @@ void SheetBuilder::Cell(std::uint64_t column, std::string_view text) {
         throw TaviroError("baris " + IntToText(static_cast<long long>(row_ + 1)) +
                           " melewati baris terakhir yang dapat dimiliki lembar kerja");
     }
-    cells_ += column + 1 - columnsWritten_ + (columnsWritten_ == 0 ? row_ - rowsWritten_ : 0);
-    if (cells_ > maxCells_) {
-        throw TaviroError("lembar kerjanya mengembang menjadi lebih dari 50 kali ukuran berkasnya "
-                          "(bom zip)");
-    }
+    Spend(CellBytes * (column + 1 - columnsWritten_) + text.size() +
+          (columnsWritten_ == 0 ? RowBytes * (row_ - rowsWritten_) : 0));
     if (columnsWritten_ == 0) {
         // The empty rows before this one.
         for (; rowsWritten_ < row_; ++rowsWritten_) {

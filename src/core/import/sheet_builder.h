@@ -17,10 +17,10 @@ public:
     // Rows a sheet may have (as many as the spreadsheet programs allow).
     static constexpr std::uint64_t MaxRows = std::uint64_t{1} << 24;
 
-    // maxCells: the cells, empty ones among them included, that the sheet may expand to through
-    // repetition, against files made to blow up.
-    SheetBuilder(CellTable& table, const std::string& fileName, std::uint64_t maxCells)
-        : table_(table), fileName_(fileName), maxCells_(maxCells) {}
+    // maxBytes: what the table may take in memory (rows, cells, empty ones among them, and texts),
+    // against sheets that repeat a row or cell without end.
+    SheetBuilder(CellTable& table, const std::string& fileName, std::uint64_t maxBytes)
+        : table_(table), fileName_(fileName), maxBytes_(maxBytes) {}
 
     // Moves to the 0-based row (never back); the rows skipped are empty.
     void GoToRow(std::uint64_t row);
@@ -35,13 +35,15 @@ public:
 private:
     CellTable& table_;
     const std::string& fileName_;
-    std::uint64_t maxCells_;
+    std::uint64_t maxBytes_;
     std::uint64_t row_ = 0; // the current row
     std::uint64_t rowsWritten_ = 0;
     std::uint64_t column_ = 0; // the next column of the current row
     std::uint64_t columnsWritten_ = 0;
-    std::uint64_t cells_ = 0;
+    std::uint64_t bytes_ = 0;
     bool noted_ = false;
+
+    void Spend(std::uint64_t bytes);
 };
 
 } // namespace taviro
