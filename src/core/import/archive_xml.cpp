@@ -6,12 +6,24 @@
 
 namespace taviro {
 
-ArchiveXml::ArchiveXml(ZipArchive& archive, const std::string& name) : text_(archive.Read(name)) {
-    if (text_.find("<!DOCTYPE") != std::string::npos ||
-        text_.find("<!ENTITY") != std::string::npos) {
-        throw TaviroError("bagian " + name +
-                          " berisi deklarasi DOCTYPE atau entitas XML, yang tidak diterima");
+void RefuseDoctype(std::string_view text, const std::string& name) {
+    // By the '!', which is rare in a sheet, where '<' opens every element.
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    while ((at = static_cast<const char*>(
+                std::memchr(at, '!', static_cast<std::size_t>(end - at)))) != nullptr) {
+        const std::string_view rest(at, static_cast<std::size_t>(end - at));
+        if (at != text.data() && at[-1] == '<' &&
+            (rest.starts_with("!DOCTYPE") || rest.starts_with("!ENTITY"))) {
+            throw TaviroError("bagian " + name +
+                              " berisi deklarasi DOCTYPE atau entitas XML, yang tidak diterima");
+        }
+        ++at;
     }
+}
+
+ArchiveXml::ArchiveXml(ZipArchive& archive, const std::string& name) : text_(archive.Read(name)) {
+    RefuseDoctype(text_, name);
     const pugi::xml_parse_result result = document_.load_buffer_inplace(
         text_.data(), text_.size(), pugi::parse_default & ~pugi::parse_doctype,
         pugi::encoding_utf8);

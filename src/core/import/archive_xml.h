@@ -21,6 +21,9 @@ private:
     pugi::xml_document document_;
 };
 
+// Throws when the XML text holds a document type declaration or an entity declaration.
+void RefuseDoctype(std::string_view text, const std::string& name);
+
 // The local part of an element or attribute name ("x:row" gives "row"): writers differ in the
 // prefixes they give the same namespaces.
 std::string_view LocalName(const char* name);

@@ -133,9 +133,11 @@ CellTable ReadCsv(std::string_view bytes, char delimiter, const std::string& fil
         delimiter = DetectDelimiter(bytes);
     }
     // About one cell per delimiter or line end: room for them all at once.
-    const std::size_t separators =
-        static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), delimiter)) +
-        static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    std::size_t separators = 0;
+    for (const char c : bytes) {
+        separators +=
+            static_cast<std::size_t>(c == delimiter) + static_cast<std::size_t>(c == '\n');
+    }
     table.Reserve(separators + 1, bytes.size());
 
     std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);

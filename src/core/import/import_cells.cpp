@@ -51,24 +51,6 @@ bool IsKeyName(std::string_view cell) {
     return SameLetters(cell, "KUNCI") || SameLetters(cell, "SKOR IDEAL");
 }
 
-char ChoiceAnswer(std::string_view cell) {
-    if (cell.size() == 1) {
-        const char c = cell[0];
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '*') {
-            return c;
-        }
-    }
-    cell = TrimCell(cell);
-    if (cell.empty()) {
-        return '*';
-    }
-    if (cell.size() != 1) {
-        return 0;
-    }
-    const char c = cell[0];
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '*' ? c : 0;
-}
-
 std::optional<std::string> EssayScore(std::string_view cell) {
     cell = TrimCell(cell);
     if (cell.empty() || cell == "*") {

@@ -20,7 +20,20 @@ bool SameLetters(std::string_view text, std::string_view upper);
 bool IsKeyName(std::string_view cell);
 
 // A multiple-choice answer: the letter as typed, '*' for a blank or "*", 0 for anything else.
-char ChoiceAnswer(std::string_view cell);
+// Inline: it runs once for every answer of a district's sheet.
+inline bool IsChoiceCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '*';
+}
+inline char ChoiceAnswer(std::string_view cell) {
+    if (cell.size() == 1 && IsChoiceCharacter(cell[0])) {
+        return cell[0];
+    }
+    cell = TrimCell(cell);
+    if (cell.empty()) {
+        return '*';
+    }
+    return cell.size() == 1 && IsChoiceCharacter(cell[0]) ? cell[0] : 0;
+}
 
 // An essay score in the document's form ("2", "2.5", "*" for a blank); nothing when the cell is
 // not a number (with '.' or ',' as decimal separator) or is too large.

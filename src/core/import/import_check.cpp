@@ -497,8 +497,14 @@ ImportCheck CheckImport(const CellTable& table, const ImportMapping& mapping,
 
 TDataMentah BuildImportedData(const CellTable& table, const ImportMapping& mapping,
                               const std::string& fileName) {
+    ImportCheck check;
+    return BuildImportedData(table, mapping, fileName, check);
+}
+
+TDataMentah BuildImportedData(const CellTable& table, const ImportMapping& mapping,
+                              const std::string& fileName, ImportCheck& check) {
     TDataMentah data(mapping.Kind);
-    ImportWalk(table, mapping, fileName).Run(&data);
+    check = ImportWalk(table, mapping, fileName).Run(&data);
     data.IsChanged = true;
     data.IsNeedRecalc = true;
     return data;

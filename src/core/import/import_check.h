@@ -44,6 +44,10 @@ ImportCheck CheckImport(const CellTable& table, const ImportMapping& mapping,
 // errors as CheckImport; the result is marked changed and in need of scoring.
 TDataMentah BuildImportedData(const CellTable& table, const ImportMapping& mapping,
                               const std::string& fileName);
+// The same in one pass over the cells that also gives the check: for a caller that decides after
+// building (a big sheet is walked once instead of twice).
+TDataMentah BuildImportedData(const CellTable& table, const ImportMapping& mapping,
+                              const std::string& fileName, ImportCheck& check);
 
 // Appends the table's subjects to the open raw data, with the open key (a key in the table is not
 // used) and the invalid cells as blanks. Throws, changing nothing, when the items do not match

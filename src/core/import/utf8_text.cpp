@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace taviro {
 
@@ -46,12 +47,10 @@ std::size_t SequenceLength(std::string_view bytes) {
 // Skips plain ASCII eight bytes at a time: nearly every byte of a sheet of answers.
 std::size_t AsciiPrefix(std::string_view bytes) {
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word = 0;
-        for (std::size_t k = 0; k < 8; ++k) {
-            word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i + k])) << (8 * k);
-        }
-        if ((word & 0x8080808080808080ULL) != 0) {
+    for (; i + 16 <= bytes.size(); i += 16) {
+        std::uint64_t words[2];
+        std::memcpy(words, bytes.data() + i, sizeof words);
+        if (((words[0] | words[1]) & 0x8080808080808080ULL) != 0) {
             break;
         }
     }

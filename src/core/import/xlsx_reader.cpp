@@ -7,6 +7,7 @@
 #include "core/text/text_helpers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace taviro {
@@ -161,12 +162,9 @@ std::string CellText(pugi::xml_node cell, const std::vector<std::string>& shared
     return NumberText(stored);
 }
 
-void ReadSheet(ZipArchive& archive, const std::string& part, const std::vector<std::string>& shared,
-               SheetBuilder& builder) {
-    const ArchiveXml sheet(archive, part);
-    const pugi::xml_node data = ChildNamed(sheet.Root(), "sheetData");
-    bool first = true;
-    for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
+void ReadRows(pugi::xml_node parent, const std::vector<std::string>& shared, SheetBuilder& builder,
+              bool& first) {
+    for (pugi::xml_node row = parent.first_child(); row; row = row.next_sibling()) {
         if (LocalName(row.name()) != "row") {
             continue;
         }
@@ -192,6 +190,112 @@ void ReadSheet(ZipArchive& archive, const std::string& part, const std::vector<s
             builder.Cell(column, CellText(cell, shared));
         }
     }
+}
+
+// A district's sheet inflates to hundreds of megabytes, and a whole tree of it to gigabytes: the
+// rows are parsed a few megabytes at a time, each run of complete rows as one XML fragment.
+class SheetStream {
+public:
+    SheetStream(const std::string& part, const std::vector<std::string>& shared,
+                SheetBuilder& builder)
+        : part_(part), shared_(shared), builder_(builder) {}
+
+    void Feed(std::string_view piece) {
+        buffer_.append(piece);
+        if (buffer_.size() >= Batch) {
+            Process(false);
+        }
+    }
+    void Finish() {
+        Process(true);
+        if (!started_) {
+            throw TaviroError("bagian " + part_ + " tidak berisi data lembar kerja (sheetData)");
+        }
+    }
+
+private:
+    static constexpr std::size_t Batch = 4 << 20;
+    const std::string& part_;
+    const std::vector<std::string>& shared_;
+    SheetBuilder& builder_;
+    std::string buffer_;
+    bool started_ = false;
+    bool finished_ = false;
+    bool first_ = true;
+    std::string rowEnd_;
+    std::string dataEnd_;
+
+    void Process(bool last);
+    void Parse(std::size_t length);
+};
+
+void SheetStream::Process(bool last) {
+    RefuseDoctype(buffer_, part_);
+    if (finished_) {
+        buffer_.clear();
+        return;
+    }
+    if (!started_) {
+        const std::size_t name = buffer_.find("sheetData");
+        const std::size_t open = name == std::string::npos ? name : buffer_.rfind('<', name);
+        const std::size_t close = name == std::string::npos ? name : buffer_.find('>', name);
+        if (close == std::string::npos) {
+            if (last) {
+                finished_ = true;
+            }
+            return;
+        }
+        started_ = true;
+        const std::string prefix = buffer_.substr(open + 1, name - open - 1);
+        rowEnd_ = "</" + prefix + "row>";
+        dataEnd_ = "</" + prefix + "sheetData>";
+        if (buffer_[close - 1] == '/') {
+            finished_ = true; // <sheetData/>: no rows
+            buffer_.clear();
+            return;
+        }
+        buffer_.erase(0, close + 1);
+    }
+    std::size_t cut = std::string::npos;
+    // memmem: a plain find stops at every '<' of the sheet.
+    const void* found = memmem(buffer_.data(), buffer_.size(), dataEnd_.data(), dataEnd_.size());
+    const std::size_t end =
+        found == nullptr
+            ? std::string::npos
+            : static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+    if (end != std::string::npos) {
+        cut = end;
+        finished_ = true;
+    } else if (last) {
+        throw TaviroError("bagian " + part_ + " terputus sebelum akhir data lembar kerja");
+    } else {
+        const std::size_t rowEnd = buffer_.rfind(rowEnd_);
+        if (rowEnd == std::string::npos) {
+            return;
+        }
+        cut = rowEnd + rowEnd_.size();
+    }
+    Parse(cut);
+    buffer_.erase(0, finished_ ? buffer_.size() : cut);
+}
+
+void SheetStream::Parse(std::size_t length) {
+    pugi::xml_document fragment;
+    const pugi::xml_parse_result result = fragment.load_buffer_inplace(
+        buffer_.data(), length, (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_doctype,
+        pugi::encoding_utf8);
+    if (!result) {
+        throw TaviroError("bagian " + part_ + " bukan XML yang utuh (" + result.description() +
+                          ")");
+    }
+    ReadRows(fragment, shared_, builder_, first_);
+}
+
+void ReadSheet(ZipArchive& archive, const std::string& part, const std::vector<std::string>& shared,
+               SheetBuilder& builder) {
+    SheetStream stream(part, shared, builder);
+    archive.ReadPieces(part, [&](std::string_view piece) { stream.Feed(piece); });
+    stream.Finish();
 }
 
 } // namespace

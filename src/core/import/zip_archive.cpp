@@ -66,6 +66,13 @@ bool ZipArchive::Has(const std::string& name) const {
 }
 
 std::string ZipArchive::Read(const std::string& name) {
+    std::string content;
+    ReadPieces(name, [&](std::string_view piece) { content.append(piece); });
+    return content;
+}
+
+void ZipArchive::ReadPieces(const std::string& name,
+                            const std::function<void(std::string_view)>& piece) {
     zip_stat_t stat;
     if (zip_stat(archive_, name.c_str(), 0, &stat) != 0) {
         throw TaviroError("bagian " + name + " tidak ada dalam arsipnya");
@@ -75,27 +82,25 @@ std::string ZipArchive::Read(const std::string& name) {
         throw TaviroError("bagian " + name + " tidak dapat dibuka (rusak atau terkunci sandi)");
     }
     const std::uint64_t declared = (stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : allowed_;
-    std::string content;
-    content.reserve(static_cast<std::size_t>(std::min(declared, allowed_ - inflated_)));
+    std::uint64_t read = 0;
     // Counted while inflating too: the declared sizes may lie.
-    constexpr std::size_t Chunk = 1 << 16;
+    constexpr std::size_t Chunk = 1 << 20;
+    std::string buffer(Chunk, '\0');
     while (true) {
-        const std::size_t at = content.size();
-        content.resize(at + Chunk);
-        const zip_int64_t got = zip_fread(file.get(), content.data() + at, Chunk);
+        const zip_int64_t got = zip_fread(file.get(), buffer.data(), Chunk);
         if (got < 0) {
             throw TaviroError("bagian " + name + " rusak");
-        }
-        content.resize(at + static_cast<std::size_t>(got));
-        inflated_ += static_cast<std::uint64_t>(got);
-        if (inflated_ > allowed_ || content.size() > declared) {
-            throw TaviroError(TooLarge);
         }
         if (got == 0) {
             break;
         }
+        read += static_cast<std::uint64_t>(got);
+        inflated_ += static_cast<std::uint64_t>(got);
+        if (inflated_ > allowed_ || read > declared) {
+            throw TaviroError(TooLarge);
+        }
+        piece(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
-    return content;
 }
 
 } // namespace taviro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     bool Has(const std::string& name) const;
     // The whole entry, inflated.
     std::string Read(const std::string& name);
+    // The entry inflated piece by piece, for parts too big to hold whole (a district's sheet).
+    void ReadPieces(const std::string& name, const std::function<void(std::string_view)>& piece);
 
 private:
     zip* archive_ = nullptr;

@@ -177,7 +177,9 @@ ImportCheck OpenInput(Session& session, OlahInput& input, const SpreadsheetImpor
         return {};
     }
     const ImportMapping mapping = MappingFromOptions(*input.Table, input.Kind, options);
-    ImportCheck check = CheckImport(*input.Table, mapping, input.Path);
+    // Built before the check is looked at: one pass over a big sheet instead of two.
+    ImportCheck check;
+    TDataMentah data = BuildImportedData(*input.Table, mapping, input.Path, check);
     for (const std::string& note : check.Notes) {
         err << note << '\n';
     }
@@ -193,7 +195,6 @@ ImportCheck OpenInput(Session& session, OlahInput& input, const SpreadsheetImpor
                    "sebagai jawaban kosong.";
         throw TaviroError(message);
     }
-    TDataMentah data = BuildImportedData(*input.Table, mapping, input.Path);
     // The cells are in the document now; a district's sheet need not be held twice.
     input.Table.reset();
     session.NewImportedDocument(std::move(data));
