@@ -23,6 +23,11 @@ public:
     std::size_t ColumnCount(std::size_t row) const;
     // The most cells of any row.
     std::size_t MaxColumnCount() const { return maxColumns_; }
+    // What the table holds in memory, about: its texts and what it keeps per cell and row.
+    std::size_t Bytes() const {
+        return text_.size() + cellEnds_.size() * sizeof(std::uint32_t) +
+               rowStarts_.size() * sizeof(RowStart);
+    }
     // The text of a cell; empty for a cell beyond its row or beyond the table.
     std::string_view Cell(std::size_t row, std::size_t column) const;
 

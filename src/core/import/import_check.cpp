@@ -17,6 +17,9 @@ namespace {
 // Item columns beyond this are refused before anything else is looked at.
 constexpr std::size_t MaxItemColumns = 100000;
 constexpr int MaxOptions = 26;
+// How far the answers may outgrow the table, the same bounds as for a zip archive.
+constexpr std::uint64_t MaxExpansion = 50;
+constexpr std::uint64_t MinExpansionBytes = std::uint64_t{16} << 20;
 
 std::string CellPlace(std::size_t row, std::size_t column) {
     return "baris " + IntToText(static_cast<long long>(row + 1)) + ", kolom " +
@@ -428,6 +431,14 @@ ImportCheck ImportWalk::Run(TDataMentah* out) {
     FindItems();
     ReadKey();
     TakeOptions();
+    // Short rows under a wide key fill up with blanks: a sheet of a few megabytes could ask for
+    // gigabytes of answers.
+    const std::uint64_t answerBytes = static_cast<std::uint64_t>(table_.RowCount()) * items_;
+    if (answerBytes > std::max<std::uint64_t>(MinExpansionBytes, MaxExpansion * table_.Bytes())) {
+        Fail("jawabannya akan mengembang lebih dari 50 kali ukuran lembar kerjanya (" +
+             IntToText(static_cast<long long>(table_.RowCount())) + " baris kali " +
+             IntToText(static_cast<long long>(items_)) + " butir)");
+    }
 
     check_.Notes = table_.Notes;
     ReadSubjects(out);

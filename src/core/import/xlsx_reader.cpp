@@ -174,6 +174,11 @@ void ReadRows(pugi::xml_node parent, const std::vector<std::string>& shared, She
         first = false;
         const int number = row.attribute("r").as_int(0);
         if (number > 0) {
+            // Spreadsheet programs write rows and cells in order; a file that does not is
+            // damaged, and placing its cells anyway would mix up answers.
+            if (static_cast<std::uint64_t>(number - 1) < builder.Row()) {
+                throw TaviroError("baris " + IntToText(number) + " tidak berurutan");
+            }
             builder.GoToRow(static_cast<std::uint64_t>(number - 1));
         }
         for (pugi::xml_node cell = row.first_child(); cell; cell = cell.next_sibling()) {
@@ -186,6 +191,9 @@ void ReadRows(pugi::xml_node parent, const std::vector<std::string>& shared, She
             if (reference && !ReadReference(reference.value(), column, cellRow)) {
                 throw TaviroError("sel \"" + std::string(reference.value()) +
                                   "\" di luar lembar kerja");
+            }
+            if (column < builder.NextColumn()) {
+                throw TaviroError("sel \"" + std::string(reference.value()) + "\" tidak berurutan");
             }
             builder.Cell(column, CellText(cell, shared));
         }
