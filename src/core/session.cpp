@@ -9,6 +9,7 @@
 #include "core/analysis/data_reliabilitas.h"
 #include "core/analysis/data_unggul_asor.h"
 #include "core/document/file_version.h"
+#include "core/taviro_error.h"
 
 namespace taviro {
 
@@ -127,6 +128,20 @@ void Session::NewDocument(int jumSubyek, int jumButir, int jumPilihan) {
     // new file (another class's pupils), and every analysis formed from them would still show.
     *dataSkor_ = TDataSkor(kind_);
     data.IsNeedRecalc = true;
+    analButirSoal_->MarkAllForRecalc(true);
+}
+
+void Session::NewImportedDocument(TDataMentah data) {
+    if (data.Kind != kind_) {
+        throw TaviroError(kind_ == AnalyzerKind::PilihanGanda
+                              ? "Data uraian tidak dapat dibuka sebagai dokumen pilihan ganda."
+                              : "Data pilihan ganda tidak dapat dibuka sebagai dokumen uraian.");
+    }
+    NewDocument(data.JumSubyek, data.JumButir, data.JumPilihan);
+    data.Priority = dataMentah_->Priority;
+    data.IsChanged = true;
+    data.IsNeedRecalc = true;
+    dataMentah_->TakeLoaded(data);
     analButirSoal_->MarkAllForRecalc(true);
 }
 

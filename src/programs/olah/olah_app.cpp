@@ -7,6 +7,7 @@
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "programs/olah/document_kind.h"
+#include "programs/olah/spreadsheet_input.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
 #include "views/silent_user_interface.h"
@@ -160,6 +161,28 @@ char DecimalSeparatorOption(const std::string& option) {
     return option[0];
 }
 
+// A spreadsheet becomes a document that is written nowhere else; a cell that is not an answer
+// refuses it unless the options import such cells as blanks.
+void Import(const std::string& input, const std::string& output, const std::string& kind,
+            const SpreadsheetImportOptions& options, std::ostream& out, std::ostream& err) {
+    OlahInput source;
+    source.Path = input;
+    source.Kind = DocumentKind(output, kind);
+    source.Table = ReadSpreadsheet(input, ReadingOptions(options));
+    Session session(source.Kind);
+    const ImportCheck check = OpenInput(session, source, options, err);
+    session.SaveDocument(output);
+    out << "Diimpor ke \"" << ShortPathText(output) << "\": " << check.JumSubyek << " subyek, "
+        << check.JumButir << " butir";
+    if (source.Kind == AnalyzerKind::PilihanGanda) {
+        out << ", " << check.JumPilihan << " pilihan";
+    }
+    if (check.InvalidCount > 0) {
+        out << ", " << check.InvalidCount << " sel tidak sah diimpor sebagai jawaban kosong";
+    }
+    out << ".\n";
+}
+
 // The --threads value: a whole number of at least 1; every core when none is given.
 int ThreadsOption(const std::string& option) {
     if (option.empty()) {
@@ -183,6 +206,7 @@ struct ComputeOptions {
     std::string Separator;
     std::string Threads;
     BatasOptions Batas;
+    SpreadsheetImportOptions Import;
 
     // Adds the options after the document's FILE.
     void AddTo(CLI::App& command, const char* separatorHelp) {
@@ -193,21 +217,30 @@ struct ComputeOptions {
                            "Jumlah thread untuk penyekoran dan analisis (bawaan: semua inti "
                            "prosesor)");
         Batas.AddTo(command);
+        AddSpreadsheetImportOptions(command, Import);
     }
-    // Checks the options before the document is read, then opens it.
-    void Open(Session& session) const {
-        const Bands bands = CheckedBands(Batas);
+    // Checks the options before anything is read, then reads a spreadsheet into its cells (a
+    // document is read by Open).
+    OlahInput Read() const {
+        CheckedBands(Batas);
+        DecimalSeparatorOption(Separator);
+        ThreadsOption(Threads);
+        return ReadInput(Input, Kind, Import);
+    }
+    // Opens the document or imports the spreadsheet that Read found, as the options say.
+    void Open(Session& session, OlahInput& source, std::ostream& err) const {
         session.Global().DecimalSeparator = DecimalSeparatorOption(Separator);
         session.DataSkor().Parallel.Threads = ThreadsOption(Threads);
-        ApplyBands(session, bands);
-        session.OpenDocument(Input);
+        ApplyBands(session, CheckedBands(Batas));
+        OpenInput(session, source, Import, err);
     }
 };
 
-void Stats(const ComputeOptions& options, std::ostream& out) {
+void Stats(const ComputeOptions& options, std::ostream& out, std::ostream& err) {
     const std::string& input = options.Input;
-    Session session(DocumentKind(input, options.Kind));
-    options.Open(session);
+    OlahInput source = options.Read();
+    Session session(source.Kind);
+    options.Open(session, source, err);
     // Written as it is computed: a district's document gives hundreds of megabytes of JSON.
     // Names and labels are the document's bytes, which need not be UTF-8 (a file written under
     // another code page); JSON must be, so any other byte is shown as U+FFFD.
@@ -216,10 +249,11 @@ void Stats(const ComputeOptions& options, std::ostream& out) {
 
 // An analysis that cannot be computed shows its problem in its place and the others follow; the
 // failure is then told on standard error and by the exit status.
-void Report(const ComputeOptions& options, std::ostream& out) {
+void Report(const ComputeOptions& options, std::ostream& out, std::ostream& err) {
     const std::string& input = options.Input;
-    Session session(DocumentKind(input, options.Kind));
-    options.Open(session);
+    OlahInput source = options.Read();
+    Session session(source.Kind);
+    options.Open(session, source, err);
     // Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
     SilentUserInterface ui;
     AnalyzerWindows windows(session, ui);
@@ -277,7 +311,7 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     TranslateHelp(*stats);
     stats->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
     statsOptions.AddTo(*stats, "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
-    stats->callback([&] { command = [&] { Stats(statsOptions, out); }; });
+    stats->callback([&] { command = [&] { Stats(statsOptions, out, err); }; });
 
     ComputeOptions reportOptions;
     CLI::App* report = app.add_subcommand(
@@ -286,37 +320,57 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     TranslateHelp(*report);
     report->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
     reportOptions.AddTo(*report, "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
-    report->callback([&] { command = [&] { Report(reportOptions, out); }; });
+    report->callback([&] { command = [&] { Report(reportOptions, out, err); }; });
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help, out, err);
-    } catch (const CLI::CallForAllHelp& help) {
-        return app.exit(help, out, err);
-    } catch (const CLI::CallForVersion& version) {
-        return app.exit(version, out, err);
-    } catch (const CLI::ParseError& error) {
-        err << ParseErrorMessage(error) << '\n';
-        return 2;
-    }
+    std::string importInput;
+    std::string importOutput;
+    std::string importKind;
+    SpreadsheetImportOptions importOptions;
+    CLI::App* import = app.add_subcommand(
+        "import", "Mengimpor jawaban dari spreadsheet (CSV, XLSX, ODS) menjadi dokumen *.tav atau "
+                  "*.tur");
+    import->group("Perintah");
+    TranslateHelp(*import);
+    import->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
+    import->add_option("IN", importInput, "Spreadsheet yang dibaca")->required();
+    import->add_option("OUT", importOutput, "Dokumen tujuan (*.tav atau *.tur)")->required();
+    import->add_option("--kind", importKind, "Jenis dokumen: pilihan-ganda atau uraian");
+    AddSpreadsheetImportOptions(*import, importOptions);
+    import->callback([&] {
+        command = [&] { Import(importInput, importOutput, importKind, importOptions, out, err);
+};
+} // namespace taviro
+);
 
-    try {
-        command();
-    } catch (const WrongOption& error) {
-        err << error.what() << '\n';
-        return 2;
-    } catch (const PartlyAnalysed& error) {
-        err << error.what() << '\n';
-        return 3;
-    } catch (const TaviroError& error) {
-        err << error.what() << '\n';
-        return 1;
-    } catch (const std::bad_alloc&) {
-        err << "Memori tidak cukup untuk menyelesaikan perintah ini.\n";
-        return 1;
-    }
-    return 0;
+try {
+    app.parse(argc, argv);
+} catch (const CLI::CallForHelp& help) {
+    return app.exit(help, out, err);
+} catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help, out, err);
+} catch (const CLI::CallForVersion& version) {
+    return app.exit(version, out, err);
+} catch (const CLI::ParseError& error) {
+    err << ParseErrorMessage(error) << '\n';
+    return 2;
+}
+
+try {
+    command();
+} catch (const WrongOption& error) {
+    err << error.what() << '\n';
+    return 2;
+} catch (const PartlyAnalysed& error) {
+    err << error.what() << '\n';
+    return 3;
+} catch (const TaviroError& error) {
+    err << error.what() << '\n';
+    return 1;
+} catch (const std::bad_alloc&) {
+    err << "Memori tidak cukup untuk menyelesaikan perintah ini.\n";
+    return 1;
+}
+return 0;
 }
 
 } // namespace taviro
