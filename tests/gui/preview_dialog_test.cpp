@@ -122,6 +122,8 @@ TEST(PreviewDialog, FindsWithTheKeyboardAndStaysOpen) {
     QTest::keyClick(dialog.FindField(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.FindField()->isVisible());
     EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST(PreviewDialog, AnExistingFileIsAddedToOverwrittenOrLeftAsChosen) {
     struct Case {
         std::string Name;
