@@ -38,6 +38,7 @@ public:
     Hook<SaveAnswer()> SaveFirstDialog;
     Hook<bool(const std::string&)> YesNoDialog;
     Hook<RecoveryAnswer(const TFPemulihan&)> RecoveryDialog;
+    Hook<std::optional<std::string>(const std::string&)> ExportFileDialog;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -46,6 +47,8 @@ public:
     SaveAnswer AskSaveFirst() override;
     std::optional<std::string> ChooseFileToOpen() override;
     std::optional<std::string> ChooseFileToSave(const std::string& proposedName) override;
+    // The export dialog; a test connects ExportFileDialog instead of a real dialog.
+    std::optional<std::string> ChooseExportFile(const std::string& proposedName) override;
     void ShowPreview() override;
     void ShowWindow(Window window) override;
     bool ShowNewFileDialog(TFInfoJawaban& dialog) override;

@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "views/user_interface.h"
+#include "views/window_export.h"
 
 #include <cctype>
 
@@ -21,6 +22,10 @@ std::string AnalysisWindow::ReportHeading() {
 void AnalysisWindow::Cetak() {
     PrintReport(true);
     ui_.ShowPreview();
+}
+
+void AnalysisWindow::Ekspor() {
+    EksporWindow(*this, session_.Global().FileName, ui_, session_.Global().DecimalSeparator);
 }
 
 bool AnalysisWindow::IsEssay() const {

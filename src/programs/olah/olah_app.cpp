@@ -4,6 +4,7 @@
 #include "core/taviro_error.h"
 #include "core/text/text_helpers.h"
 #include "programs/olah/document_kind.h"
+#include "programs/olah/export_command.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
 #include "views/silent_user_interface.h"
@@ -132,6 +133,36 @@ void Report(const std::string& input, const std::string& kind, const std::string
     }
 }
 
+// Every result window into a workbook, or one table into a workbook or CSV file. A window that
+// cannot be computed is left out and told as a report's failed part is.
+void Export(const std::string& input, const std::string& output, const std::string& table,
+            const std::string& kind, const std::string& separator) {
+    Session session(DocumentKind(input, kind));
+    session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
+    session.OpenDocument(input);
+    SilentUserInterface ui;
+    AnalyzerWindows windows(session, ui);
+    const ExportFormat format = CheckExportRequest(windows, output, table);
+    std::vector<std::string> failed;
+    std::vector<ExportSheet> sheets;
+    ProcessDocument(input,
+                    [&] { sheets = ChooseTables(AllSheets(windows, failed), failed, table); });
+    const char decimalSeparator = session.Global().DecimalSeparator;
+    if (format == ExportFormat::Xlsx) {
+        WriteXlsx(output, sheets, decimalSeparator);
+    } else {
+        WriteCsv(output, sheets, decimalSeparator);
+    }
+    if (!failed.empty() && table.empty()) {
+        std::string parts;
+        for (const std::string& name : failed) {
+            parts += (parts.empty() ? "" : ", ") + name;
+        }
+        throw PartlyAnalysed("Berkas \"" + ShortPathText(output) +
+                             "\" ditulis tanpa tabel yang tidak dapat dihitung: " + parts + ".");
+    }
+}
+
 } // namespace
 
 int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -188,6 +219,30 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                        "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
     report->callback(
         [&] { command = [&] { Report(reportInput, reportKind, reportSeparator, out); }; });
+
+    std::string exportInput;
+    std::string exportOutput;
+    std::string exportTable;
+    std::string exportKind;
+    std::string exportSeparator;
+    CLI::App* exportCommand = app.add_subcommand(
+        "export", "Menulis tabel hasil semua analisis ke buku kerja XLSX (satu lembar per tabel), "
+                  "atau satu tabel ke XLSX atau CSV");
+    exportCommand->group("Perintah");
+    TranslateHelp(*exportCommand);
+    exportCommand->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
+    exportCommand->add_option("FILE", exportInput, "Dokumen yang diolah")->required();
+    exportCommand->add_option("OUT", exportOutput, "Berkas tujuan: *.xlsx atau *.csv")->required();
+    exportCommand->add_option("--table", exportTable,
+                              "Hanya tabel ini, misalnya \"Daya Pembeda\" (wajib untuk CSV)");
+    exportCommand->add_option("--kind", exportKind, "Jenis dokumen: pilihan-ganda atau uraian");
+    exportCommand->add_option("--decimal-separator", exportSeparator,
+                              "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
+    exportCommand->callback([&] {
+        command = [&] {
+            Export(exportInput, exportOutput, exportTable, exportKind, exportSeparator);
+        };
+    });
 
     try {
         app.parse(argc, argv);
