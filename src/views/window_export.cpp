@@ -78,19 +78,19 @@ std::vector<ExportSheet> WindowSheets(AnalysisWindow& window) {
     return sheets;
 }
 
-std::vector<ExportSheet> AllSheets(AnalyzerWindows& windows, std::vector<std::string>& failed) {
+std::vector<ExportSheet> AllSheets(AnalyzerWindows& windows, std::vector<FailedSheet>& failed) {
     std::vector<ExportSheet> sheets;
     bool first = true;
     for (const AnalyzerWindows::Entry& entry : windows.Entries()) {
         try {
             entry.Logic->RefreshView();
-        } catch (const TaviroError&) {
+        } catch (const TaviroError& error) {
             // The first window scores: without scores nothing else can be shown.
             if (first) {
                 throw;
             }
             for (const ExportSheet& sheet : WindowSheets(*entry.Logic)) {
-                failed.push_back(sheet.Name);
+                failed.push_back({sheet.Name, error.Problem()});
             }
             continue;
         }

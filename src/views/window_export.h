@@ -16,11 +16,16 @@ class UserInterface;
 // (or the grid's own title), the window's figures above its first grid.
 std::vector<ExportSheet> WindowSheets(AnalysisWindow& window);
 
+// A sheet that could not be computed, with the problem.
+struct FailedSheet {
+    std::string Name;
+    std::string Problem;
+};
+
 // The sheets of every result window of the analyzer, in the order of the menu, each window
-// refreshed first. A window that cannot be refreshed is left out and its sheets' names added to
-// failed;
+// refreshed first. A window that cannot be refreshed is left out and its sheets added to failed;
 // an error of the scoring, which every window reads, propagates.
-std::vector<ExportSheet> AllSheets(AnalyzerWindows& windows, std::vector<std::string>& failed);
+std::vector<ExportSheet> AllSheets(AnalyzerWindows& windows, std::vector<FailedSheet>& failed);
 
 // The sheet's name as the command line takes it: any letter case, blanks, '-', '_', '.' and '&'
 // ignored ("daya-pembeda" is "Daya Pembeda").

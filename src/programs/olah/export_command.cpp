@@ -54,7 +54,7 @@ ExportFormat CheckExportRequest(const AnalyzerWindows& windows, const std::strin
 }
 
 std::vector<ExportSheet> ChooseTables(std::vector<ExportSheet> sheets,
-                                      const std::vector<std::string>& failed,
+                                      const std::vector<FailedSheet>& failed,
                                       const std::string& table) {
     if (table.empty()) {
         return sheets;
@@ -64,9 +64,13 @@ std::vector<ExportSheet> ChooseTables(std::vector<ExportSheet> sheets,
             return {std::move(sheet)};
         }
     }
-    for (const std::string& name : failed) {
-        if (SheetNameMatches(name, table)) {
-            throw TaviroError("Tabel \"" + name + "\" tidak dapat dihitung.");
+    for (const FailedSheet& sheet : failed) {
+        if (SheetNameMatches(sheet.Name, table)) {
+            std::string problem = sheet.Problem;
+            if (problem.empty() || problem.back() != '.') {
+                problem += '.';
+            }
+            throw TaviroError("Tabel \"" + sheet.Name + "\" tidak dapat dihitung: " + problem);
         }
     }
     throw TaviroError("Tabel \"" + table + "\" tidak ada.");

@@ -18,7 +18,7 @@ ExportFormat CheckExportRequest(const AnalyzerWindows& windows, const std::strin
 // The tables to write: every sheet of the refreshed windows, or only the named table. A table
 // that was named but could not be computed throws a TaviroError.
 std::vector<ExportSheet> ChooseTables(std::vector<ExportSheet> sheets,
-                                      const std::vector<std::string>& failed,
+                                      const std::vector<FailedSheet>& failed,
                                       const std::string& table);
 
 } // namespace taviro

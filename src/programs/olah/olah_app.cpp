@@ -143,7 +143,7 @@ void Export(const std::string& input, const std::string& output, const std::stri
     SilentUserInterface ui;
     AnalyzerWindows windows(session, ui);
     const ExportFormat format = CheckExportRequest(windows, output, table);
-    std::vector<std::string> failed;
+    std::vector<FailedSheet> failed;
     std::vector<ExportSheet> sheets;
     ProcessDocument(input,
                     [&] { sheets = ChooseTables(AllSheets(windows, failed), failed, table); });
@@ -155,8 +155,8 @@ void Export(const std::string& input, const std::string& output, const std::stri
     }
     if (!failed.empty() && table.empty()) {
         std::string parts;
-        for (const std::string& name : failed) {
-            parts += (parts.empty() ? "" : ", ") + name;
+        for (const FailedSheet& sheet : failed) {
+            parts += (parts.empty() ? "" : ", ") + sheet.Name;
         }
         throw PartlyAnalysed("Berkas \"" + ShortPathText(output) +
                              "\" ditulis tanpa tabel yang tidak dapat dihitung: " + parts + ".");
