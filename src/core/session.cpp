@@ -9,6 +9,7 @@
 #include "core/analysis/data_reliabilitas.h"
 #include "core/analysis/data_unggul_asor.h"
 #include "core/document/file_version.h"
+#include "core/taviro_error.h"
 
 namespace taviro {
 
@@ -123,6 +124,20 @@ void Session::NewDocument(int jumSubyek, int jumButir, int jumPilihan) {
     }
     global_->FileName = std::string(UnnamedDocument(kind_));
     global_->FileVersion = std::string(NewDocumentVersion(kind_));
+}
+
+void Session::NewImportedDocument(TDataMentah data) {
+    if (data.Kind != kind_) {
+        throw TaviroError(kind_ == AnalyzerKind::PilihanGanda
+                              ? "Data uraian tidak dapat dibuka sebagai dokumen pilihan ganda."
+                              : "Data pilihan ganda tidak dapat dibuka sebagai dokumen uraian.");
+    }
+    NewDocument(data.JumSubyek, data.JumButir, data.JumPilihan);
+    data.Priority = dataMentah_->Priority;
+    data.IsChanged = true;
+    data.IsNeedRecalc = true;
+    dataMentah_->TakeLoaded(data);
+    analButirSoal_->MarkAllForRecalc(true);
 }
 
 } // namespace taviro

@@ -87,6 +87,11 @@ public:
     // Makes a new, empty document with the given counts.
     void NewDocument(int jumSubyek, int jumButir, int jumPilihan);
 
+    // Makes a new unnamed document that holds the raw data (imported from a spreadsheet), marked
+    // changed and in need of scoring; every analysis is marked stale. The data must be of the
+    // session's kind.
+    void NewImportedDocument(TDataMentah data);
+
 private:
     template <typename T, typename... Args> T* Create(Args&&... args);
     template <typename T, typename... Args> T* CreateRegistered(Args&&... args);

@@ -5,6 +5,7 @@
 #include "core/text/text_helpers.h"
 #include "programs/olah/document_kind.h"
 #include "programs/olah/export_command.h"
+#include "programs/olah/spreadsheet_input.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
 #include "views/silent_user_interface.h"
@@ -94,11 +95,34 @@ char DecimalSeparatorOption(const std::string& option) {
     return option[0];
 }
 
+// A spreadsheet becomes a document that is written nowhere else; a cell that is not an answer
+// refuses it unless the options import such cells as blanks.
+void Import(const std::string& input, const std::string& output, const std::string& kind,
+            const SpreadsheetImportOptions& options, std::ostream& out, std::ostream& err) {
+    OlahInput source;
+    source.Path = input;
+    source.Kind = DocumentKind(output, kind);
+    source.Table = ReadSpreadsheet(input, ReadingOptions(options));
+    Session session(source.Kind);
+    const ImportCheck check = OpenInput(session, source, options, err);
+    session.SaveDocument(output);
+    out << "Diimpor ke \"" << ShortPathText(output) << "\": " << check.JumSubyek << " subyek, "
+        << check.JumButir << " butir";
+    if (source.Kind == AnalyzerKind::PilihanGanda) {
+        out << ", " << check.JumPilihan << " pilihan";
+    }
+    if (check.InvalidCount > 0) {
+        out << ", " << check.InvalidCount << " sel tidak sah diimpor sebagai jawaban kosong";
+    }
+    out << ".\n";
+}
+
 void Stats(const std::string& input, const std::string& kind, const std::string& separator,
-           std::ostream& out) {
-    Session session(DocumentKind(input, kind));
+           const SpreadsheetImportOptions& options, std::ostream& out, std::ostream& err) {
+    OlahInput source = ReadInput(input, kind, options);
+    Session session(source.Kind);
     session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
-    session.OpenDocument(input);
+    OpenInput(session, source, options, err);
     nlohmann::ordered_json json;
     ProcessDocument(input, [&] { json = ComputeStats(session); });
     // Compact: a district's document gives tens of megabytes, which indentation would double.
@@ -110,10 +134,11 @@ void Stats(const std::string& input, const std::string& kind, const std::string&
 // An analysis that cannot be computed shows its problem in its place and the others follow; the
 // failure is then told on standard error and by the exit status.
 void Report(const std::string& input, const std::string& kind, const std::string& separator,
-            std::ostream& out) {
-    Session session(DocumentKind(input, kind));
+            const SpreadsheetImportOptions& options, std::ostream& out, std::ostream& err) {
+    OlahInput source = ReadInput(input, kind, options);
+    Session session(source.Kind);
     session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
-    session.OpenDocument(input);
+    OpenInput(session, source, options, err);
     // Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
     SilentUserInterface ui;
     AnalyzerWindows windows(session, ui);
@@ -136,10 +161,12 @@ void Report(const std::string& input, const std::string& kind, const std::string
 // Every result window into a workbook, or one table into a workbook or CSV file. A window that
 // cannot be computed is left out and told as a report's failed part is.
 void Export(const std::string& input, const std::string& output, const std::string& table,
-            const std::string& kind, const std::string& separator) {
-    Session session(DocumentKind(input, kind));
+            const std::string& kind, const std::string& separator,
+            const SpreadsheetImportOptions& options, std::ostream& err) {
+    OlahInput source = ReadInput(input, kind, options);
+    Session session(source.Kind);
     session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
-    session.OpenDocument(input);
+    OpenInput(session, source, options, err);
     SilentUserInterface ui;
     AnalyzerWindows windows(session, ui);
     const ExportFormat format = CheckExportRequest(windows, output, table);
@@ -203,7 +230,10 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     stats->add_option("--kind", statsKind, "Jenis dokumen: pilihan-ganda atau uraian");
     stats->add_option("--decimal-separator", separator,
                       "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
-    stats->callback([&] { command = [&] { Stats(statsInput, statsKind, separator, out); }; });
+    SpreadsheetImportOptions statsImport;
+    AddSpreadsheetImportOptions(*stats, statsImport);
+    stats->callback(
+        [&] { command = [&] { Stats(statsInput, statsKind, separator, statsImport, out, err); }; });
 
     std::string reportInput;
     std::string reportKind;
@@ -217,8 +247,11 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     report->add_option("--kind", reportKind, "Jenis dokumen: pilihan-ganda atau uraian");
     report->add_option("--decimal-separator", reportSeparator,
                        "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
-    report->callback(
-        [&] { command = [&] { Report(reportInput, reportKind, reportSeparator, out); }; });
+    SpreadsheetImportOptions reportImport;
+    AddSpreadsheetImportOptions(*report, reportImport);
+    report->callback([&] {
+        command = [&] { Report(reportInput, reportKind, reportSeparator, reportImport, out, err); };
+    });
 
     std::string exportInput;
     std::string exportOutput;
@@ -231,45 +264,69 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     exportCommand->group("Perintah");
     TranslateHelp(*exportCommand);
     exportCommand->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
-    exportCommand->add_option("FILE", exportInput, "Dokumen yang diolah")->required();
+    exportCommand->add_option("FILE", exportInput, "Dokumen atau spreadsheet yang diolah")
+        ->required();
     exportCommand->add_option("OUT", exportOutput, "Berkas tujuan: *.xlsx atau *.csv")->required();
     exportCommand->add_option("--table", exportTable,
                               "Hanya tabel ini, misalnya \"Daya Pembeda\" (wajib untuk CSV)");
     exportCommand->add_option("--kind", exportKind, "Jenis dokumen: pilihan-ganda atau uraian");
     exportCommand->add_option("--decimal-separator", exportSeparator,
                               "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
+    SpreadsheetImportOptions exportImport;
+    AddSpreadsheetImportOptions(*exportCommand, exportImport);
     exportCommand->callback([&] {
         command = [&] {
-            Export(exportInput, exportOutput, exportTable, exportKind, exportSeparator);
+            Export(exportInput, exportOutput, exportTable, exportKind, exportSeparator,
+                   exportImport, err);
         };
     });
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help, out, err);
-    } catch (const CLI::CallForAllHelp& help) {
-        return app.exit(help, out, err);
-    } catch (const CLI::CallForVersion& version) {
-        return app.exit(version, out, err);
-    } catch (const CLI::ParseError& error) {
-        err << ParseErrorMessage(error) << '\n';
-        return 2;
-    }
+    std::string importInput;
+    std::string importOutput;
+    std::string importKind;
+    SpreadsheetImportOptions importOptions;
+    CLI::App* import = app.add_subcommand(
+        "import", "Mengimpor jawaban dari spreadsheet (CSV, XLSX, ODS) menjadi dokumen *.tav atau "
+                  "*.tur");
+    import->group("Perintah");
+    TranslateHelp(*import);
+    import->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
+    import->add_option("IN", importInput, "Spreadsheet yang dibaca")->required();
+    import->add_option("OUT", importOutput, "Dokumen tujuan (*.tav atau *.tur)")->required();
+    import->add_option("--kind", importKind, "Jenis dokumen: pilihan-ganda atau uraian");
+    AddSpreadsheetImportOptions(*import, importOptions);
+    import->callback([&] {
+        command = [&] { Import(importInput, importOutput, importKind, importOptions, out, err);
+};
+} // namespace taviro
+);
 
-    try {
-        command();
-    } catch (const PartlyAnalysed& error) {
-        err << error.what() << '\n';
-        return 3;
-    } catch (const TaviroError& error) {
-        err << error.what() << '\n';
-        return 1;
-    } catch (const std::bad_alloc&) {
-        err << "Memori tidak cukup untuk menyelesaikan perintah ini.\n";
-        return 1;
-    }
-    return 0;
+try {
+    app.parse(argc, argv);
+} catch (const CLI::CallForHelp& help) {
+    return app.exit(help, out, err);
+} catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help, out, err);
+} catch (const CLI::CallForVersion& version) {
+    return app.exit(version, out, err);
+} catch (const CLI::ParseError& error) {
+    err << ParseErrorMessage(error) << '\n';
+    return 2;
+}
+
+try {
+    command();
+} catch (const PartlyAnalysed& error) {
+    err << error.what() << '\n';
+    return 3;
+} catch (const TaviroError& error) {
+    err << error.what() << '\n';
+    return 1;
+} catch (const std::bad_alloc&) {
+    err << "Memori tidak cukup untuk menyelesaikan perintah ini.\n";
+    return 1;
+}
+return 0;
 }
 
 } // namespace taviro
