@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             archive.push_back({"xl/sharedStrings.xml", parts[1]});
         }
         archive.push_back(
-            {"xl/workbook.xml",
-             parts.size() > 2 ? parts[2]
-                              : "<workbook><sheets><sheet name=\"A\" r:id=\"rId1\"/></sheets>"
-                                "</workbook>"});
+            {"xl/workbook.xml", parts.size() > 2
+                                    ? parts[2]
+                                    : "<workbook><sheets><sheet name=\"A\" r:id=\"rId1\"/></sheets>"
+                                      "</workbook>"});
         bytes = fuzz::StoredZip(archive);
     }
     try {

@@ -120,6 +120,10 @@ TEST(ImportExamples, TheExampleClassImportsToTheExampleDocument) {
         SCOPED_TRACE(sheet);
         ExpectImportedAsExpected(examples / sheet, examples / "contoh.tav", {});
     }
+    // The README's command with every column named.
+    ExpectImportedAsExpected(examples / "contoh.xlsx", examples / "contoh.tav",
+                             {"--sheet", "Kelas XI IPA 1", "--number-column", "A", "--name-column",
+                              "B", "--answer-columns", "C:AF"});
 }
 
 } // namespace

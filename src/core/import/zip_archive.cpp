@@ -84,7 +84,7 @@ void ZipArchive::ReadPieces(const std::string& name,
     const std::uint64_t declared = (stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : allowed_;
     std::uint64_t read = 0;
     // Counted while inflating too: the declared sizes may lie.
-    constexpr std::size_t Chunk = 1 << 20;
+    constexpr std::size_t Chunk = 1 << 16;
     std::string buffer(Chunk, '\0');
     while (true) {
         const zip_int64_t got = zip_fread(file.get(), buffer.data(), Chunk);
