@@ -293,7 +293,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 bool EditorWindow::GridKeyPress(const QKeyEvent& event) {
     if (event.matches(QKeySequence::Paste)) {
         const std::string text = QApplication::clipboard()->text().toStdString();
-        Run([this, &text] { logic_.Paste(text, logic_.CurrentCell()); });
+        Run([this, &text] { logic_.PasteClipboard(text); });
         return true;
     }
     if (const auto code = CodeOf(event.key())) {

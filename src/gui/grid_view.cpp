@@ -5,7 +5,12 @@
 #include "gui/grid_painter.h"
 #include "gui/widgets.h"
 
+#include "views/clipboard_block.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -18,7 +23,8 @@ GridView::GridView(const GridWindow& window, int gridIndex, const TGlobal& globa
     setModel(model_);
     setItemDelegate(new GridPainter(global.HeaderColor, global.HighlightColor, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A block, so that Ctrl+C copies what a spreadsheet copies.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -70,6 +76,43 @@ void GridView::ShowCorner() {
     horizontalHeader()->setVisible(lines > 0);
     verticalHeader()->setVisible(grid.FixedCols > 0);
     PlaceCorner();
+}
+
+QString GridView::SelectionText() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return {};
+    }
+    int top = selected.front().row();
+    int bottom = top;
+    int left = selected.front().column();
+    int right = left;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    const GridModel& model = *model_;
+    int firstRow = model.GridRow(top);
+    int firstCol = model.GridCol(left);
+    if (top == 0 && bottom == model.rowCount() - 1) {
+        firstRow = 0;
+    }
+    if (left == 0 && right == model.columnCount() - 1) {
+        firstCol = 0;
+    }
+    return Text(ClipboardText(model.Grid(), firstRow, firstCol, model.GridRow(bottom),
+                              model.GridCol(right)));
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(SelectionText());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -27,8 +27,13 @@ public:
     void Refresh();
     // How many fixed rows the column headers show, one line each (1 unless set).
     void SetHeaderRows(int rows);
+    // The selected block as tab-separated text, as shown; with the headings above it when whole
+    // columns are selected and the fixed column before it when whole rows are. Ctrl+C puts it on
+    // the clipboard.
+    QString SelectionText() const;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
 

@@ -110,6 +110,28 @@ std::optional<std::string> QtUserInterface::ChooseFileToSave(const std::string& 
     return dialog.selectedFiles().front().toStdString();
 }
 
+std::optional<std::string> QtUserInterface::ChooseExportFile(const std::string& proposedName) {
+    if (ExportFileDialog.IsConnected()) {
+        return ExportFileDialog(proposedName);
+    }
+    const QString xlsx = "Buku Kerja Excel (*.xlsx)";
+    const QString csv = "CSV (*.csv)";
+    QFileDialog dialog(Parent, "Ekspor", QString::fromStdString(global_.DocumentsFolder),
+                       xlsx + ";;" + csv);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("xlsx");
+    // The suffix follows the chosen type, so that choosing CSV writes CSV.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, csv](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == csv ? "csv" : "xlsx");
+                     });
+    dialog.selectFile(QString::fromStdString(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front().toStdString();
+}
+
 void QtUserInterface::ShowPreview() {
     PreviewDialog dialog(preview_, global_, Parent);
     dialog.setWindowState(Qt::WindowMaximized);

@@ -61,6 +61,7 @@ public:
     QString StartFolder() const;
     // A file was chosen in a file dialog: its folder is the last used.
     void FolderUsed(const QString& file);
+    Hook<std::optional<std::string>(const std::string&)> ExportFileDialog;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -69,6 +70,8 @@ public:
     SaveAnswer AskSaveFirst() override;
     std::optional<std::string> ChooseFileToOpen() override;
     std::optional<std::string> ChooseFileToSave(const std::string& proposedName) override;
+    // The export dialog; a test connects ExportFileDialog instead of a real dialog.
+    std::optional<std::string> ChooseExportFile(const std::string& proposedName) override;
     void ShowPreview() override;
     void ShowWindow(Window window) override;
     bool ShowNewFileDialog(TFInfoJawaban& dialog) override;

@@ -72,6 +72,8 @@ QWidget* ResultWindow::BuildTopPanel() {
     back_->setObjectName("SBKembali");
     print_ = LinkButton("Cetak", top);
     print_->setObjectName("SBCetak");
+    export_ = LinkButton("Ekspor", top);
+    export_->setObjectName("SBEkspor");
     auto* topLayout = new FlowBoxLayout(top);
     print_->setShortcut(QKeySequence("Ctrl+P"));
     print_->setToolTip("Cetak (" + print_->shortcut().toString(QKeySequence::NativeText) + ")");
@@ -84,10 +86,13 @@ QWidget* ResultWindow::BuildTopPanel() {
     }
     topLayout->addWidget(back_);
     topLayout->addWidget(print_);
+    topLayout->addWidget(export_);
 
     connect(back_, &QPushButton::clicked, this, &QDialog::accept);
     connect(print_, &QPushButton::clicked, this,
             [this] { RunCommand([this] { logic_.Cetak(); }); });
+    connect(export_, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { logic_.Ekspor(); }); });
     return top;
 }
 

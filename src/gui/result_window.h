@@ -48,6 +48,7 @@ public:
     QPushButton* Button(int index) { return buttons_.at(static_cast<std::size_t>(index)); }
     QPushButton* BackButton() { return back_; }
     QPushButton* PrintButton() { return print_; }
+    QPushButton* ExportButton() { return export_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +74,7 @@ private:
     std::vector<QPushButton*> buttons_;
     QPushButton* back_ = nullptr;
     QPushButton* print_ = nullptr;
+    QPushButton* export_ = nullptr;
 };
 
 } // namespace taviro::gui

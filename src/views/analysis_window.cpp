@@ -3,6 +3,7 @@
 #include "core/scoring/score_with_progress.h"
 #include "core/session.h"
 #include "views/user_interface.h"
+#include "views/window_export.h"
 
 #include <cctype>
 
@@ -32,6 +33,10 @@ void AnalysisWindow::ScoreWithProgress(Session& session, UserInterface& ui) {
 void AnalysisWindow::Cetak() {
     PrintReport(true);
     ui_.ShowPreview();
+}
+
+void AnalysisWindow::Ekspor() {
+    EksporWindow(*this, session_.Global().FileName, ui_, session_.Global().DecimalSeparator);
 }
 
 bool AnalysisWindow::IsEssay() const {

@@ -20,6 +20,8 @@ class AnalysisWindow : public GridWindow {
 public:
     // "Cetak": the report into an emptied preview, then the preview.
     void Cetak();
+    // "Ekspor": the window's grids into an XLSX or CSV file that the user chooses.
+    void Ekspor();
 
     // How the window looks: the GUI builds it from this description.
     virtual WindowLayout Layout() = 0;

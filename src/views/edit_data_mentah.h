@@ -7,8 +7,10 @@
 #include "views/grid_window.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace taviro {
 
@@ -167,6 +169,17 @@ public:
     // answer column every pasted character must be one that could be typed there, else the paste
     // is refused with the typing message.
     void Paste(std::string_view text, GridCell cell);
+    // Ctrl+V of the clipboard's text at the current cell. The text of one cell goes in as Paste
+    // puts it. A block (cells separated by tabs, rows by line breaks, as spreadsheets copy them)
+    // is laid over the grid from the current cell, each cell replacing what is there: every cell
+    // is checked by the rules of its column (an answer column takes one answer as it could be
+    // typed there, an empty cell being no answer), and any cell that fails refuses the whole
+    // block with one message naming the first of them. A block that runs past the last subject
+    // asks whether to add the subjects it needs; No pastes nothing. The cursor stays where the
+    // block starts, and the whole paste is one edit.
+    void PasteClipboard(std::string_view text);
+    // The most invalid cells that the refusal of a pasted block names.
+    static constexpr int NamedInvalidCells = 5;
 
     // ---- Commands ----------------------------------------------------------------------------
 
@@ -253,6 +266,13 @@ private:
     // "Simpan" after the save-first question: Cancel ends the command, and so does a Yes whose
     // file dialog was cancelled (nothing was saved).
     bool SaveFirstIfChanged();
+    // The message that refuses a pasted block, or nothing when every cell may go in.
+    std::optional<std::string> CheckPastedBlock(const std::vector<std::vector<std::string>>& block,
+                                                GridCell at) const;
+    // Where a pasted cell lands, as the refusal names it.
+    std::string PastePosition(int row, int col) const;
+    // Subjects added at the bottom in one step, numbered.
+    void AddSubjectRows(int count);
     // The other document's key as the grid would show it.
     std::string KeyAsGridRow(const std::string& kunci) const;
 

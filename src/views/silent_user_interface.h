@@ -21,6 +21,9 @@ public:
     std::optional<std::string> ChooseFileToSave(const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> ChooseExportFile(const std::string&) override {
+        return std::nullopt;
+    }
     void ShowPreview() override {}
     void ShowWindow(Window) override {}
     bool ShowNewFileDialog(TFInfoJawaban&) override { return false; }

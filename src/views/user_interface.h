@@ -38,6 +38,8 @@ public:
     // The open and save dialogs: the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> ChooseFileToOpen() = 0;
     virtual std::optional<std::string> ChooseFileToSave(const std::string& proposedName) = 0;
+    // The save dialog of an export (XLSX or CSV): the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> ChooseExportFile(const std::string& proposedName) = 0;
 
     // Shows the report preview modally.
     virtual void ShowPreview() = 0;

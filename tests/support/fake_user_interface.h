@@ -50,6 +50,14 @@ public:
     }
     void ShowPreview() override { ++PreviewsShown; }
 
+    // The export dialog: the files chosen in order, cancelled when the list runs out.
+    std::deque<std::string> ExportFiles;
+    std::vector<std::string> ProposedExportNames;
+    std::optional<std::string> ChooseExportFile(const std::string& proposedName) override {
+        ProposedExportNames.push_back(proposedName);
+        return NextFile(ExportFiles);
+    }
+
     // Every window shown, in order; the hook plays what the window would do while it is open.
     std::vector<Window> WindowsShown;
     std::function<void(Window)> OnShowWindow;

@@ -7,6 +7,7 @@
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "programs/olah/document_kind.h"
+#include "programs/olah/export_command.h"
 #include "programs/olah/spreadsheet_input.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
@@ -276,6 +277,38 @@ void Report(const ComputeOptions& options, std::ostream& out, std::ostream& err)
     }
 }
 
+// Every result window into a workbook, or one table into a workbook or CSV file. A window that
+// cannot be computed is left out and told as a report's failed part is.
+void Export(const std::string& input, const std::string& output, const std::string& table,
+            const std::string& kind, const std::string& separator,
+            const SpreadsheetImportOptions& options, std::ostream& err) {
+    OlahInput source = ReadInput(input, kind, options);
+    Session session(source.Kind);
+    session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
+    OpenInput(session, source, options, err);
+    SilentUserInterface ui;
+    AnalyzerWindows windows(session, ui);
+    const ExportFormat format = CheckExportRequest(windows, output, table);
+    std::vector<FailedSheet> failed;
+    std::vector<ExportSheet> sheets;
+    ProcessDocument(input,
+                    [&] { sheets = ChooseTables(AllSheets(windows, failed), failed, table); });
+    const char decimalSeparator = session.Global().DecimalSeparator;
+    if (format == ExportFormat::Xlsx) {
+        WriteXlsx(output, sheets, decimalSeparator);
+    } else {
+        WriteCsv(output, sheets, decimalSeparator);
+    }
+    if (!failed.empty() && table.empty()) {
+        std::string parts;
+        for (const FailedSheet& sheet : failed) {
+            parts += (parts.empty() ? "" : ", ") + sheet.Name;
+        }
+        throw PartlyAnalysed("Berkas \"" + ShortPathText(output) +
+                             "\" ditulis tanpa tabel yang tidak dapat dihitung: " + parts + ".");
+    }
+}
+
 } // namespace
 
 int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -321,6 +354,34 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     report->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
     reportOptions.AddTo(*report, "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
     report->callback([&] { command = [&] { Report(reportOptions, out, err); }; });
+
+    std::string exportInput;
+    std::string exportOutput;
+    std::string exportTable;
+    std::string exportKind;
+    std::string exportSeparator;
+    CLI::App* exportCommand = app.add_subcommand(
+        "export", "Menulis tabel hasil semua analisis ke buku kerja XLSX (satu lembar per tabel), "
+                  "atau satu tabel ke XLSX atau CSV");
+    exportCommand->group("Perintah");
+    TranslateHelp(*exportCommand);
+    exportCommand->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
+    exportCommand->add_option("FILE", exportInput, "Dokumen atau spreadsheet yang diolah")
+        ->required();
+    exportCommand->add_option("OUT", exportOutput, "Berkas tujuan: *.xlsx atau *.csv")->required();
+    exportCommand->add_option("--table", exportTable,
+                              "Hanya tabel ini, misalnya \"Daya Pembeda\" (wajib untuk CSV)");
+    exportCommand->add_option("--kind", exportKind, "Jenis dokumen: pilihan-ganda atau uraian");
+    exportCommand->add_option("--decimal-separator", exportSeparator,
+                              "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
+    SpreadsheetImportOptions exportImport;
+    AddSpreadsheetImportOptions(*exportCommand, exportImport);
+    exportCommand->callback([&] {
+        command = [&] {
+            Export(exportInput, exportOutput, exportTable, exportKind, exportSeparator,
+                   exportImport, err);
+        };
+    });
 
     std::string importInput;
     std::string importOutput;
