@@ -17,6 +17,8 @@ enum class Window {
     About,
     // The critical values of the correlation window.
     InfoBatasSig,
+    // The charts of the open document.
+    Grafik,
 };
 
 enum class MenuColumn { File, Penyekoran, OlahData };
@@ -39,6 +41,7 @@ enum class MenuLink {
     LKorelasiButir,
     LKualitasPengecoh,
     LRekapButir,
+    LGrafik,
 };
 
 } // namespace taviro

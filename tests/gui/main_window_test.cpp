@@ -38,7 +38,7 @@ const LinkSet ScoringLinks = {MenuLink::LPenyekoran, MenuLink::LSkorDibobot, Men
 const LinkSet AnalysisLinks = {MenuLink::LReliabilitas,  MenuLink::LUnggulAsor,
                                MenuLink::LDayaPembeda,   MenuLink::LTkKesukaran,
                                MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
-                               MenuLink::LRekapButir};
+                               MenuLink::LRekapButir,    MenuLink::LGrafik};
 
 // The links of the sets that the analyzer has.
 LinkSet Of(AnalyzerKind kind, std::initializer_list<LinkSet> sets) {

@@ -31,7 +31,7 @@ const LinkSet ScoringLinks = {MenuLink::LPenyekoran, MenuLink::LSkorDibobot, Men
 const LinkSet AnalysisLinks = {MenuLink::LReliabilitas,  MenuLink::LUnggulAsor,
                                MenuLink::LDayaPembeda,   MenuLink::LTkKesukaran,
                                MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
-                               MenuLink::LRekapButir};
+                               MenuLink::LRekapButir,    MenuLink::LGrafik};
 
 LinkSet Union(std::initializer_list<LinkSet> sets) {
     LinkSet all;
@@ -103,12 +103,12 @@ public:
 TEST(UtamaTest, LinksAtStart) {
     Menu pg;
     EXPECT_EQ(pg.Enabled(), StartLinks);
-    EXPECT_EQ(pg.utama.LinkStates().size(), 16u);
+    EXPECT_EQ(pg.utama.LinkStates().size(), 17u);
     EXPECT_EQ(pg.utama.LNamaFile, "Belum_ada_nama.tav");
 
     Menu uraian(AnalyzerKind::Uraian);
     EXPECT_EQ(uraian.Enabled(), StartLinks);
-    EXPECT_EQ(uraian.utama.LinkStates().size(), 14u);
+    EXPECT_EQ(uraian.utama.LinkStates().size(), 15u);
     EXPECT_EQ(uraian.utama.LNamaFile, "Belum_ada_nama.tur");
     // "Olah Semua Otomatis" takes the place of "Skor Dibobot"; no distractor link.
     std::vector<std::string> captions;
@@ -124,7 +124,8 @@ TEST(UtamaTest, LinksAtStart) {
                                                "Daya Pembeda",
                                                "Tingkat Kesukaran",
                                                "Korelasi Skor Butir dg Skor Tot",
-                                               "Rekap Analisis Butir"};
+                                               "Rekap Analisis Butir",
+                                               "Grafik"};
     EXPECT_EQ(captions, expected);
 }
 
@@ -260,6 +261,7 @@ TEST(UtamaTest, AnalysisLinksOpenTheirWindowsWithoutUpdatingTheMenu) {
         {MenuLink::LKorelasiButir, Window::KorelasiButir},
         {MenuLink::LKualitasPengecoh, Window::Pengecoh},
         {MenuLink::LRekapButir, Window::RekapButir},
+        {MenuLink::LGrafik, Window::Grafik},
     };
     std::vector<Window> expected;
     for (const auto& [link, window] : links) {
