@@ -26,29 +26,45 @@ QFont ChartFont(int pixels, bool bold = false) {
     return font;
 }
 
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that splits the span into at most ten
+// steps.
+double NiceStep(double span, bool whole) {
+    if (!(span > 0)) {
+        return 1;
+    }
+    const double power = std::pow(10.0, std::floor(std::log10(span / 10)));
+    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        const double step = factor * power;
+        if (span / step <= 10 && (!whole || (step >= 1 && step == std::floor(step)))) {
+            return step;
+        }
+    }
+    return whole ? std::ceil(span / 10) : span / 10;
+}
+
 QValueAxis* Axis(const ChartAxis& description, Qt::Alignment alignment, QChart& chart) {
     auto* axis = new QValueAxis(&chart);
     axis->setTitleText(Text(description.Title));
     axis->setTitleFont(ChartFont(14, true));
     axis->setLabelsFont(ChartFont(12));
-    axis->setRange(description.Min, description.Max);
-    if (description.Whole) {
-        axis->setLabelFormat("%d");
-        const double span = description.Max - description.Min;
-        const double step = span <= 20 ? 1 : span <= 50 ? 5 : span <= 100 ? 10 : span <= 200 ? 20
-                                                                                              : 50;
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(std::ceil(description.Min / step) * step);
-        axis->setTickInterval(step);
-    } else {
-        axis->setLabelFormat("%.2f");
-        axis->setTickCount(11);
-    }
+    const double step = NiceStep(description.Max - description.Min, description.Whole);
+    // The ends fall on ticks, except a half step that centres the first and last group.
+    const bool halfEnds = description.Min != std::floor(description.Min) &&
+                          description.Min * 2 == std::floor(description.Min * 2);
+    const double min = halfEnds ? description.Min : std::floor(description.Min / step) * step;
+    const double max = halfEnds ? description.Max : std::ceil(description.Max / step) * step;
+    axis->setRange(min, max);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(std::ceil(min / step) * step);
+    axis->setTickInterval(step);
+    const int decimals = step >= 1 ? 0 : step * 10 == std::floor(step * 10) ? 1 : 2;
+    axis->setLabelFormat(decimals == 0 ? QString("%d") : QString("%.%1f").arg(decimals));
     chart.addAxis(axis, alignment);
     return axis;
 }
 
-template <typename Series> void Attach(QChart& chart, Series* series, QValueAxis* x, QValueAxis* y) {
+template <typename Series>
+void Attach(QChart& chart, Series* series, QValueAxis* x, QValueAxis* y) {
     chart.addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
@@ -73,7 +89,7 @@ void AddLines(QChart& chart, const std::vector<ChartSeries>& lines, QValueAxis* 
               bool markers) {
     for (const ChartSeries& description : lines) {
         QLineSeries* series = Line(description);
-        series->setPointsVisible(markers);
+        series->setPointsVisible(markers && !description.Dashed);
         Attach(chart, series, x, y);
     }
 }
@@ -84,6 +100,10 @@ void AddLegendText(QChart& chart, const QString& text, QValueAxis* x, QValueAxis
     series->setName(text);
     series->setPen(QPen(Qt::transparent));
     Attach(chart, series, x, y);
+    for (QLegendMarker* marker : chart.legend()->markers(series)) {
+        marker->setPen(Qt::NoPen);
+        marker->setBrush(Qt::transparent);
+    }
 }
 
 // The bars as one filled outline, a small gap between neighbours.
@@ -106,7 +126,8 @@ void AddBars(QChart& chart, const ScoreDistribution& distribution, QValueAxis* x
     Attach(chart, bars, x, y);
 }
 
-void AddBand(QChart& chart, QRectF area, const QColor& colour, QValueAxis* x, QValueAxis* y) {
+void AddBand(QChart& chart, QRectF area, const QColor& colour, QValueAxis* x, QValueAxis* y,
+             const QString& name = {}) {
     auto* upper = new QLineSeries;
     auto* lower = new QLineSeries;
     upper->append(area.left(), area.bottom());
@@ -116,11 +137,35 @@ void AddBand(QChart& chart, QRectF area, const QColor& colour, QValueAxis* x, QV
     auto* band = new QAreaSeries(upper, lower);
     band->setColor(colour);
     band->setPen(Qt::NoPen);
+    band->setName(name);
     Attach(chart, band, x, y);
     for (QLegendMarker* marker : chart.legend()->markers(band)) {
-        marker->setVisible(false);
+        marker->setVisible(!name.isEmpty());
     }
 }
+
+// The names of the difficulty bands along the top of the plot area.
+class BandNames : public QGraphicsItem {
+public:
+    BandNames(QChart& chart, std::vector<std::pair<double, QString>> names)
+        : QGraphicsItem(&chart), chart_(chart), names_(std::move(names)) {
+        setZValue(9);
+    }
+    QRectF boundingRect() const override { return chart_.plotArea(); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->setFont(ChartFont(11, false));
+        painter->setPen(QColor(50, 50, 50));
+        const QRectF area = chart_.plotArea();
+        for (const auto& [centre, name] : names_) {
+            const double x = chart_.mapToPosition(QPointF(centre, 0)).x();
+            painter->drawText(QRectF(x - 60, area.top() + 2, 120, 18), Qt::AlignCenter, name);
+        }
+    }
+
+private:
+    QChart& chart_;
+    std::vector<std::pair<double, QString>> names_;
+};
 
 // The labels of the item map's points, beside their points, each moved to the first free side
 // so that neighbours do not cover each other.
@@ -190,12 +235,16 @@ void BuildPeta(QChart& chart, const TFGrafik& grafik) {
     QValueAxis* y = Axis(ay, Qt::AlignLeft, chart);
     const ItemMap& map = grafik.Map();
     // Decision bands across, difficulty bands up; both light, so that the points stay in front.
+    // Legend labels are read as rich text, so no '<' stands in them.
+    const QString diterima = QString::number(map.BatasDiterima, 'g', 4);
+    const QString ditolak = QString::number(map.BatasDitolak, 'g', 4);
     AddBand(chart, QRectF(QPointF(ax.Min, map.BatasDiterima), QPointF(ax.Max, ay.Max)),
-            QColor(0, 160, 0, 40), x, y);
+            QColor(0, 160, 0, 40), x, y, Text("Daerah diterima (D \u2265 ") + diterima + ")");
     AddBand(chart, QRectF(QPointF(ax.Min, map.BatasDitolak), QPointF(ax.Max, map.BatasDiterima)),
-            QColor(230, 180, 0, 50), x, y);
+            QColor(230, 180, 0, 50), x, y,
+            "Daerah direvisi (D " + ditolak + " s.d. di bawah " + diterima + ")");
     AddBand(chart, QRectF(QPointF(ax.Min, ay.Min), QPointF(ax.Max, map.BatasDitolak)),
-            QColor(220, 0, 0, 35), x, y);
+            QColor(220, 0, 0, 35), x, y, "Daerah ditolak (D di bawah " + ditolak + ")");
     const auto& bands = ItemMap::DifficultyBands;
     const double edges[] = {ax.Min, bands[0], bands[1], bands[2], bands[3], ax.Max};
     const int shades[] = {60, 30, 0, 30, 60};
@@ -238,6 +287,12 @@ void BuildPeta(QChart& chart, const TFGrafik& grafik) {
         }
     }
     new PointLabels(chart, std::move(labels));
+    std::vector<std::pair<double, QString>> names;
+    const char* bandNames[] = {"Sangat Sukar", "Sukar", "Sedang", "Mudah", "Sangat Mudah"};
+    for (int i = 0; i < 5; ++i) {
+        names.emplace_back((edges[i] + edges[i + 1]) / 2, bandNames[i]);
+    }
+    new BandNames(chart, std::move(names));
 }
 
 void BuildOpsi(QChart& chart, const TFGrafik& grafik, int item) {
@@ -245,7 +300,7 @@ void BuildOpsi(QChart& chart, const TFGrafik& grafik, int item) {
     QValueAxis* y = Axis(grafik.TraceAxisY(item), Qt::AlignLeft, chart);
     AddLines(chart, grafik.TraceSeries(item), x, y, true);
     // Option lines after the key are told apart by the palette's other colours.
-    const QColor others[] = {QColor(200, 30, 30), QColor(30, 90, 200), QColor(200, 110, 0),
+    const QColor others[] = {QColor(200, 30, 30),  QColor(30, 90, 200), QColor(200, 110, 0),
                              QColor(130, 40, 160), QColor(0, 140, 150), QColor(120, 80, 40)};
     int next = 0;
     for (QAbstractSeries* series : chart.series()) {

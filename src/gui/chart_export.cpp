@@ -43,7 +43,8 @@ QByteArray SvgBytes(const TFGrafik& grafik, ChartPage page, int item) {
     generator.setOutputDevice(&buffer);
     generator.setSize(ChartFileSize);
     generator.setViewBox(QRect(QPoint(0, 0), ChartFileSize));
-    generator.setTitle(Text(page == ChartPage::Opsi ? grafik.TraceTitle(item) : grafik.Title(page)));
+    generator.setTitle(
+        Text(page == ChartPage::Opsi ? grafik.TraceTitle(item) : grafik.Title(page)));
     {
         QPainter painter(&generator);
         RenderChart(grafik, page, item, painter, QRectF(QPointF(0, 0), QSizeF(ChartFileSize)));

@@ -27,6 +27,8 @@ public:
     std::function<std::optional<QString>(const QString& proposedName)> ChooseTextFile;
     // Asks how to print; the print dialog unless a test replaces it.
     std::function<bool(QPrinter&)> SetUpPrinter;
+    // "Simpan PDF": the whole analysis as a typeset PDF; the button does nothing while unset.
+    std::function<void()> SavePdf;
 
     // Shows the preview's current lines.
     void Reload();

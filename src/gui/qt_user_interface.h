@@ -4,6 +4,7 @@
 #include "core/signal.h"
 #include "views/user_interface.h"
 
+#include <functional>
 #include <map>
 
 #include <QPointer>
@@ -38,6 +39,8 @@ public:
     Hook<SaveAnswer()> SaveFirstDialog;
     Hook<bool(const std::string&)> YesNoDialog;
     Hook<RecoveryAnswer(const TFPemulihan&)> RecoveryDialog;
+    // "Simpan PDF" of the preview, over the preview; set by the program.
+    std::function<void(QWidget* over)> SavePdf;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;

@@ -86,9 +86,9 @@ void TFGrafik::RefreshView() {
     ScoreDistribution distribution = ComputeScoreDistribution(
         scores, static_cast<double>(skor.Rata2), static_cast<double>(skor.SD));
     const nlohmann::ordered_json none;
-    ItemMap map = ComputeItemMap(kesukaran != nullptr ? kesukaran->Json() : none,
-                                 pembeda != nullptr ? pembeda->Json() : none,
-                                 lanjut ? &*lanjut : nullptr);
+    ItemMap map =
+        ComputeItemMap(kesukaran != nullptr ? kesukaran->Json() : none,
+                       pembeda != nullptr ? pembeda->Json() : none, lanjut ? &*lanjut : nullptr);
     std::vector<OptionTrace> traces = ComputeOptionTraces(session_.DataMentah(), skor, separator);
 
     distribution_ = std::move(distribution);
@@ -141,7 +141,15 @@ ChartAxis TFGrafik::AxisX(ChartPage page) const {
             axis.Min = std::min(axis.Min, point.first);
             axis.Max = std::max(axis.Max, point.first);
         }
-        axis.Whole = std::floor(axis.Min) == axis.Min && std::floor(axis.Max) == axis.Max;
+        // Whole scores keep whole ticks; the curve's tails only widen the axis to them.
+        const bool wholeScores =
+            std::all_of(distribution_.Bars.begin(), distribution_.Bars.end(),
+                        [](const ScoreBar& bar) { return bar.Lower == std::floor(bar.Lower); });
+        axis.Whole = wholeScores;
+        if (wholeScores) {
+            axis.Min = std::floor(axis.Min);
+            axis.Max = std::ceil(axis.Max);
+        }
         return axis;
     }
     case ChartPage::Peta:
@@ -231,7 +239,8 @@ std::vector<ChartSeries> TFGrafik::TraceSeries(int item) const {
         return points;
     };
     if (trace.Essay) {
-        series.push_back({"Rata-rata skor", ChartColour::Bar, true, false, along(trace.MeanScores)});
+        series.push_back(
+            {"Rata-rata skor", ChartColour::Curve, true, false, along(trace.MeanScores)});
         series.push_back({"Skor ideal (" + Number(trace.IdealScore, 2) + ")",
                           ChartColour::Ideal,
                           false,

@@ -40,8 +40,7 @@ std::string CaptionText(const std::string& caption) {
     return Trimmed(text);
 }
 
-TypesetSection WindowSection(const AnalyzerWindows::Entry& entry, bool withSubjects,
-                             int subjects) {
+TypesetSection WindowSection(const AnalyzerWindows::Entry& entry, bool withSubjects, int subjects) {
     TypesetSection section;
     AnalysisWindow& window = *entry.Logic;
     section.Heading = window.ReportHeading();
@@ -49,6 +48,7 @@ TypesetSection WindowSection(const AnalyzerWindows::Entry& entry, bool withSubje
         window.RefreshView();
     } catch (const TaviroError& error) {
         section.Remark = error.Problem();
+        section.Failed = true;
         return section;
     }
     const WindowLayout layout = window.Layout();
@@ -83,9 +83,16 @@ TypesetReport BuildTypesetReport(AnalyzerWindows& windows, TFGrafik& grafik, boo
                                  const std::string& date) {
     Session& session = windows.session;
     TypesetReport report;
-    // Scores first: every window and every chart reads them, and an error here is the
-    // document's, which nothing can be reported without.
-    windows.BuildWholeReportKeepingOn();
+    const AnalyzerKind kind = session.Kind();
+    // The windows that open the report score first: every other part reads the scores, so an
+    // error there is the document's, which nothing can be reported without. The preview is left
+    // as it is: the report is read from the windows' grids, not from its text.
+    for (const AnalyzerWindows::Entry& entry : windows.Entries()) {
+        const ReportPart part = entry.Info->In(kind).Report;
+        if (part == ReportPart::Opening || part == ReportPart::OpeningWithoutReport) {
+            entry.Logic->RefreshView();
+        }
+    }
     const TDataSkor& skor = session.DataSkor();
     const std::string name = std::filesystem::path(session.Global().FileName).filename().string();
     report.Title = "Laporan Analisis Butir Soal";
@@ -94,12 +101,14 @@ TypesetReport BuildTypesetReport(AnalyzerWindows& windows, TFGrafik& grafik, boo
                          {"Tanggal", date},
                          {"Jumlah subyek", std::to_string(skor.Count())},
                          {"Jumlah butir", std::to_string(skor.JumButir)}};
-    const AnalyzerKind kind = session.Kind();
     for (const AnalyzerWindows::Entry& entry : windows.Entries()) {
         if (entry.Info->In(kind).Report == ReportPart::None) {
             continue;
         }
         report.Sections.push_back(WindowSection(entry, withSubjects, skor.Count()));
+        if (report.Sections.back().Failed) {
+            report.Failed.push_back(report.Sections.back().Heading);
+        }
     }
     // The analyses that no window shows report as text.
     const AnalysisContext context = session.Context();
@@ -110,6 +119,8 @@ TypesetReport BuildTypesetReport(AnalyzerWindows& windows, TFGrafik& grafik, boo
             analysis->Report(context, section.TextLines);
         } catch (const TaviroError& error) {
             section.Remark = error.Problem();
+            section.Failed = true;
+            report.Failed.push_back(section.Heading);
         }
         if (!section.TextLines.empty() || !section.Remark.empty()) {
             report.Sections.push_back(std::move(section));

@@ -30,6 +30,8 @@ struct TypesetSection {
     std::vector<std::string> TextLines;
     // Why the tables are not printed (a subject list left out), or the analysis's problem.
     std::string Remark;
+    // The analysis could not be computed; Remark holds its problem.
+    bool Failed = false;
 };
 
 // The whole analysis laid out for typesetting: the title block, every section in the order of
@@ -46,6 +48,8 @@ struct TypesetReport {
     // The charts could be formed.
     bool HasCharts = false;
     std::string ChartProblem;
+    // The headings of the parts that could not be computed.
+    std::vector<std::string> Failed;
 };
 
 // Whether subject lists go into the report: always up to MaxListedSubjects subjects, beyond only
@@ -53,7 +57,8 @@ struct TypesetReport {
 bool ListsSubjects(int subjects, bool asked);
 
 // Computes the whole analysis as "Olah Semua Otomatis" does (a part that cannot be computed shows
-// its problem in its place) and forms the charts, and describes the report of it. The date is the
+// its problem in its place; an error of the scoring propagates) and forms the charts, and
+// describes the report of it. The preview's text is left as it is. The date is the
 // report's date as printed. The windows and the chart logic must outlive the report, whose tables
 // read their grids.
 TypesetReport BuildTypesetReport(AnalyzerWindows& windows, TFGrafik& grafik, bool withSubjects,

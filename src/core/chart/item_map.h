@@ -43,7 +43,6 @@ std::string DecisionByBands(double d, double batasDiterima, double batasDitolak)
 // advanced analysis (BatasDiterima, BatasDitolak, Items[].NoButirAsli and Keputusan). Items are
 // taken in the difficulty analysis's order; a value that is missing or null becomes NaN.
 ItemMap ComputeItemMap(const nlohmann::ordered_json& kesukaran,
-                       const nlohmann::ordered_json& pembeda,
-                       const nlohmann::ordered_json* lanjut);
+                       const nlohmann::ordered_json& pembeda, const nlohmann::ordered_json* lanjut);
 
 } // namespace taviro

@@ -31,8 +31,8 @@ void AddCurve(ScoreDistribution& distribution, double from, double to) {
     }
     from = std::min(from, distribution.Mean - 3 * distribution.SD);
     to = std::max(to, distribution.Mean + 3 * distribution.SD);
-    const double scale = distribution.N * distribution.BarStep /
-                         (distribution.SD * std::sqrt(2 * std::numbers::pi));
+    const double scale =
+        distribution.N * distribution.BarStep / (distribution.SD * std::sqrt(2 * std::numbers::pi));
     for (int i = 0; i < CurvePoints; ++i) {
         const double x = from + (to - from) * i / (CurvePoints - 1);
         const double z = (x - distribution.Mean) / distribution.SD;
@@ -53,8 +53,7 @@ double ScoreDistribution::MaxHeight() const {
     return highest;
 }
 
-ScoreDistribution ComputeScoreDistribution(std::span<const double> scores, double mean,
-                                           double sd) {
+ScoreDistribution ComputeScoreDistribution(std::span<const double> scores, double mean, double sd) {
     ScoreDistribution distribution;
     distribution.N = static_cast<int>(scores.size());
     distribution.Mean = mean;
@@ -105,8 +104,8 @@ ScoreDistribution ComputeScoreDistribution(std::span<const double> scores, doubl
         distribution.Bars.push_back({start + i * width, start + (i + 1) * width, 0});
     }
     for (double score : sorted) {
-        const int bin = std::clamp(static_cast<int>(std::floor((score - start) / width)), 0,
-                                   bins - 1);
+        const int bin =
+            std::clamp(static_cast<int>(std::floor((score - start) / width)), 0, bins - 1);
         ++distribution.Bars[static_cast<std::size_t>(bin)].Count;
     }
     AddCurve(distribution, start, start + bins * width);

@@ -6,10 +6,14 @@
 #include "programs/olah/document_kind.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
+#include "views/grafik.h"
+#include "views/graphics_output.h"
 #include "views/silent_user_interface.h"
+#include "views/typeset_report.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -106,6 +110,19 @@ void Stats(const std::string& input, const std::string& kind, const std::string&
     out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
+void ThrowIfPartlyAnalysed(const std::string& input, const std::vector<std::string>& failed) {
+    if (failed.empty()) {
+        return;
+    }
+    std::string parts;
+    for (const std::string& heading : failed) {
+        parts += (parts.empty() ? "" : ", ") + heading;
+    }
+    throw PartlyAnalysed("Berkas \"" + ShortPathText(input) +
+                         "\" dilaporkan, tetapi bagian ini tidak dapat dihitung: " + parts +
+                         " (pesannya ada di tempat bagian itu dalam laporan).");
+}
+
 // An analysis that cannot be computed shows its problem in its place and the others follow; the
 // failure is then told on standard error and by the exit status.
 void Report(const std::string& input, const std::string& kind, const std::string& separator,
@@ -121,20 +138,93 @@ void Report(const std::string& input, const std::string& kind, const std::string
     for (const std::string& line : windows.Preview.MCetak) {
         out << line << '\n';
     }
-    if (!failed.empty()) {
-        std::string parts;
-        for (const std::string& heading : failed) {
-            parts += (parts.empty() ? "" : ", ") + heading;
-        }
-        throw PartlyAnalysed("Berkas \"" + ShortPathText(input) +
-                             "\" dilaporkan, tetapi bagian ini tidak dapat dihitung: " + parts +
-                             " (pesannya ada di tempat bagian itu dalam laporan).");
+    ThrowIfPartlyAnalysed(input, failed);
+}
+
+GraphicsOutput& Drawing(GraphicsOutput* graphics) {
+    if (graphics == nullptr) {
+        throw TaviroError("Perintah ini menggambar grafik, tetapi taviro-olah ini dibangun tanpa "
+                          "antarmuka grafis (Qt), sehingga tidak dapat menggambar.");
     }
+    return *graphics;
+}
+
+struct PdfOptions {
+    std::string Output;
+    bool Subjects = false;
+};
+
+void ReportPdf(const std::string& input, const std::string& kind, const std::string& separator,
+               const PdfOptions& options, GraphicsOutput* graphics) {
+    GraphicsOutput& drawing = Drawing(graphics);
+    Session session(DocumentKind(input, kind));
+    session.Global().DecimalSeparator = DecimalSeparatorOption(separator);
+    session.OpenDocument(input);
+    SilentUserInterface ui;
+    AnalyzerWindows windows(session, ui);
+    TFGrafik grafik(session);
+    TypesetReport report;
+    ProcessDocument(input, [&] {
+        report = BuildTypesetReport(windows, grafik, options.Subjects, TodayText());
+    });
+    drawing.SavePdf(report, grafik, options.Output);
+    ThrowIfPartlyAnalysed(input, report.Failed);
+}
+
+ChartPage ChartPageOption(const std::string& type) {
+    if (type == "distribusi") {
+        return ChartPage::Distribusi;
+    }
+    if (type == "peta") {
+        return ChartPage::Peta;
+    }
+    if (type == "opsi") {
+        return ChartPage::Opsi;
+    }
+    throw TaviroError("Jenis grafik \"" + type +
+                      "\" tidak dikenal: pilih distribusi, peta atau opsi.");
+}
+
+struct ChartOptions {
+    std::string Input;
+    std::string Kind;
+    std::string Separator;
+    std::string Type;
+    std::string Item;
+    std::string Output;
+};
+
+void Chart(const ChartOptions& options, GraphicsOutput* graphics) {
+    const ChartPage page = ChartPageOption(options.Type);
+    if (!options.Item.empty() && page != ChartPage::Opsi) {
+        throw TaviroError("Pilihan --item hanya berlaku untuk grafik opsi (--type opsi).");
+    }
+    // The file type is checked before the document is analysed.
+    TFGrafik::FileTypeOf(options.Output);
+    GraphicsOutput& drawing = Drawing(graphics);
+    Session session(DocumentKind(options.Input, options.Kind));
+    session.Global().DecimalSeparator = DecimalSeparatorOption(options.Separator);
+    session.OpenDocument(options.Input);
+    TFGrafik grafik(session);
+    ProcessDocument(options.Input, [&] { grafik.RefreshView(); });
+    int item = 0;
+    if (!options.Item.empty()) {
+        const std::vector<std::string> choices = grafik.ItemChoices();
+        const auto found = std::find(choices.begin(), choices.end(), "Butir " + options.Item);
+        if (found == choices.end()) {
+            throw TaviroError("Butir " + options.Item + " tidak ada dalam berkas \"" +
+                              ShortPathText(options.Input) + "\".");
+        }
+        item = static_cast<int>(found - choices.begin());
+    }
+    grafik.ChooseItem(item);
+    drawing.SaveChart(grafik, page, item, options.Output);
 }
 
 } // namespace
 
-int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+            GraphicsOutput* graphics) {
     CLI::App app("taviro-olah: mengolah dokumen Taviro (*.tav pilihan ganda, *.tur uraian) "
                  "tanpa jendela.",
                  "taviro-olah");
@@ -186,8 +276,42 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     report->add_option("--kind", reportKind, "Jenis dokumen: pilihan-ganda atau uraian");
     report->add_option("--decimal-separator", reportSeparator,
                        "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
-    report->callback(
-        [&] { command = [&] { Report(reportInput, reportKind, reportSeparator, out); }; });
+    PdfOptions pdf;
+    CLI::Option* pdfOption = report->add_option(
+        "--pdf", pdf.Output,
+        "Menyusun laporan sebagai berkas PDF ini (dengan grafik) alih-alih teks");
+    report
+        ->add_flag("--subjects", pdf.Subjects,
+                   "Mencetak daftar subyek di PDF juga bila subyeknya lebih dari 2000")
+        ->needs(pdfOption);
+    report->callback([&] {
+        command = [&] {
+            if (pdf.Output.empty()) {
+                Report(reportInput, reportKind, reportSeparator, out);
+            } else {
+                ReportPdf(reportInput, reportKind, reportSeparator, pdf, graphics);
+            }
+        };
+    });
+
+    ChartOptions chartOptions;
+    CLI::App* chart = app.add_subcommand(
+        "chart", "Menggambar satu grafik dokumen (distribusi skor, peta butir atau grafik opsi) "
+                 "ke berkas PNG atau SVG");
+    chart->group("Perintah");
+    TranslateHelp(*chart);
+    chart->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
+    chart->add_option("FILE", chartOptions.Input, "Dokumen yang diolah")->required();
+    chart->add_option("OUT", chartOptions.Output, "Berkas gambar tujuan (.png atau .svg)")
+        ->required();
+    chart->add_option("--type", chartOptions.Type, "Jenis grafik: distribusi, peta atau opsi")
+        ->required();
+    chart->add_option("--item", chartOptions.Item,
+                      "Nomor butir grafik opsi (bawaan: butir pertama)");
+    chart->add_option("--kind", chartOptions.Kind, "Jenis dokumen: pilihan-ganda atau uraian");
+    chart->add_option("--decimal-separator", chartOptions.Separator,
+                      "Pemisah desimal angka grafik (bawaan: dari lokal lingkungan)");
+    chart->callback([&] { command = [&] { Chart(chartOptions, graphics); }; });
 
     try {
         app.parse(argc, argv);
