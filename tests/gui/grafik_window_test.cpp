@@ -267,6 +267,9 @@ TEST(GrafikWindow, FailuresAreShownAndChangeNothing) {
     Session small(AnalyzerKind::PilihanGanda);
     small.NewDocument(1, 2, 4);
     small.DataMentah().Kunci = "ab";
+    TJawaban jawaban;
+    jawaban.Jwb = "ab";
+    small.DataMentah().AddJawaban(jawaban);
     TFGrafik smallLogic(small);
     GrafikWindow smallWindow(smallLogic, ui);
     smallWindow.Refresh();

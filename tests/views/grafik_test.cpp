@@ -212,7 +212,9 @@ TEST(GrafikTest, DocumentThatCannotBeAnalysedLeavesTheChartsEmpty) {
     Session session(AnalyzerKind::PilihanGanda);
     session.NewDocument(1, 3, 4);
     session.DataMentah().Kunci = "abc";
-    session.DataMentah().GetJawaban(0).Jwb = "abd";
+    TJawaban jawaban;
+    jawaban.Jwb = "abd";
+    session.DataMentah().AddJawaban(jawaban);
     TFGrafik grafik(session);
     // One subject forms no upper and lower groups.
     EXPECT_THROW(grafik.RefreshView(), TaviroError);

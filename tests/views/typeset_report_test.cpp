@@ -34,8 +34,10 @@ void FillDocument(Session& session, int subjects, int items) {
     mentah.Kunci = std::string(static_cast<std::size_t>(items), 'a');
     for (int s = 0; s < subjects; ++s) {
         const int right = s % (items + 1);
-        mentah.GetJawaban(s).Jwb = std::string(static_cast<std::size_t>(right), 'a') +
-                                   std::string(static_cast<std::size_t>(items - right), 'b');
+        TJawaban jawaban;
+        jawaban.Jwb = std::string(static_cast<std::size_t>(right), 'a') +
+                      std::string(static_cast<std::size_t>(items - right), 'b');
+        mentah.AddJawaban(jawaban);
     }
 }
 

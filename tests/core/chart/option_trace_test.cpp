@@ -1,3 +1,4 @@
+#include "core/analysis/anal_butir_soal.h"
 #include "core/chart/option_trace.h"
 
 #include "support/builders.h"

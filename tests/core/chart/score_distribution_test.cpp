@@ -47,8 +47,8 @@ TEST(ScoreDistributionTest, BarsHoldEverySubjectOnceAndSwitchToBinsBeyondFortyVa
     };
     for (const DistributionCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const double mean =
-            std::accumulate(c.Scores.begin(), c.Scores.end(), 0.0) / c.Scores.size();
+        const double mean = std::accumulate(c.Scores.begin(), c.Scores.end(), 0.0) /
+                            static_cast<double>(c.Scores.size());
         const ScoreDistribution distribution = ComputeScoreDistribution(c.Scores, mean, 1.5);
         EXPECT_EQ(distribution.N, static_cast<int>(c.Scores.size()));
         EXPECT_EQ(BarTotal(distribution), distribution.N);
