@@ -219,6 +219,12 @@ private:
             Table(table);
             Gap(3);
         }
+        for (const std::string& line : section.FooterLines) {
+            TextLine(Text(line), mono);
+        }
+        if (!section.FooterLines.empty()) {
+            Gap(3);
+        }
     }
 
     // The widths of the grid's columns: the widest text of each, measured once per column.

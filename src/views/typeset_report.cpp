@@ -5,6 +5,7 @@
 #include "views/analyzer_windows.h"
 #include "views/grafik.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -40,7 +41,32 @@ std::string CaptionText(const std::string& caption) {
     return Trimmed(text);
 }
 
-TypesetSection WindowSection(const AnalyzerWindows::Entry& entry, bool withSubjects, int subjects) {
+// The lines that close the window's text report, without the blank lines around them. The
+// report is built into the preview, which gets its lines back.
+std::vector<std::string> FooterLines(AnalyzerWindows& windows, AnalysisWindow& window) {
+    TCetakSG& cetak = windows.session.CetakSG();
+    MemoLines kept = std::move(windows.Preview.MCetak);
+    cetak.LastFooterLines.clear();
+    try {
+        window.PrintReport(true);
+    } catch (...) {
+        windows.Preview.MCetak = std::move(kept);
+        throw;
+    }
+    windows.Preview.MCetak = std::move(kept);
+    std::vector<std::string> lines = std::move(cetak.LastFooterLines);
+    cetak.LastFooterLines.clear();
+    while (!lines.empty() && Trimmed(lines.back()).empty()) {
+        lines.pop_back();
+    }
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return !Trimmed(line).empty(); });
+    lines.erase(lines.begin(), first);
+    return lines;
+}
+
+TypesetSection WindowSection(AnalyzerWindows& windows, const AnalyzerWindows::Entry& entry,
+                             bool withSubjects, int subjects) {
     TypesetSection section;
     AnalysisWindow& window = *entry.Logic;
     section.Heading = window.ReportHeading();
@@ -62,6 +88,11 @@ TypesetSection WindowSection(const AnalyzerWindows::Entry& entry, bool withSubje
                          " subyek tidak dicetak; pakai pilihan --subjects (atau jawab \"Ya\" saat "
                          "menyimpan PDF) untuk mencetaknya.";
         return section;
+    }
+    section.FooterLines = FooterLines(windows, window);
+    // A report that closes with its own legend needs not the window's shorter one as well.
+    if (!section.FooterLines.empty()) {
+        section.Notes.clear();
     }
     for (int g = 0; g < window.GridCount(); ++g) {
         TypesetTable table{&window, g, {}};
@@ -105,7 +136,7 @@ TypesetReport BuildTypesetReport(AnalyzerWindows& windows, TFGrafik& grafik, boo
         if (entry.Info->In(kind).Report == ReportPart::None) {
             continue;
         }
-        report.Sections.push_back(WindowSection(entry, withSubjects, skor.Count()));
+        report.Sections.push_back(WindowSection(windows, entry, withSubjects, skor.Count()));
         if (report.Sections.back().Failed) {
             report.Failed.push_back(report.Sections.back().Heading);
         }

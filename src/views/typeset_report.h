@@ -26,8 +26,11 @@ struct TypesetSection {
     std::vector<std::pair<std::string, std::string>> Values;
     std::vector<std::string> Notes;
     std::vector<TypesetTable> Tables;
-    // Lines printed in a fixed-pitch font as they stand.
+    // Lines printed in a fixed-pitch font as they stand: the report of an analysis that reports
+    // as text, and after the tables the lines that close a window's text report (legends,
+    // tables of critical values).
     std::vector<std::string> TextLines;
+    std::vector<std::string> FooterLines;
     // Why the tables are not printed (a subject list left out), or the analysis's problem.
     std::string Remark;
     // The analysis could not be computed; Remark holds its problem.

@@ -188,12 +188,13 @@ TEST_P(GrafikWindowExamples, EachPageSavesAsPngAndSvgAndPrints) {
                 EXPECT_NE(head.find("<svg"), std::string::npos) << path;
             }
         }
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
         const std::string pdf =
             folder.File("cetak" + std::to_string(static_cast<int>(page)) + ".pdf");
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        window->SetUpPrinter = [](QPrinter&) { return true; };
+        window->SetUpPrinter = [&pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            return true;
+        };
         window->Print();
         EXPECT_EQ(Head(pdf, 5), "%PDF-");
     }

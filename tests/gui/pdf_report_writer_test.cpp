@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -27,7 +28,7 @@ std::string Example(AnalyzerKind kind) {
            (kind == AnalyzerKind::PilihanGanda ? "/contoh.tav" : "/contoh.tur");
 }
 
-std::string Run(const QString& program, const QStringList& arguments) {
+std::string RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
@@ -35,7 +36,9 @@ std::string Run(const QString& program, const QStringList& arguments) {
     return process.readAllStandardOutput().toStdString();
 }
 
-std::set<std::string> Words(const std::string& text) {
+// The words of the text, an equals sign splitting words as a space does ("P=0,05").
+std::set<std::string> Words(std::string text) {
+    std::replace(text.begin(), text.end(), '=', ' ');
     std::set<std::string> words;
     std::istringstream in(text);
     std::string word;
@@ -45,7 +48,8 @@ std::set<std::string> Words(const std::string& text) {
     return words;
 }
 
-std::vector<std::string> NumbersIn(const std::string& text) {
+std::vector<std::string> NumbersIn(std::string text) {
+    std::replace(text.begin(), text.end(), '=', ' ');
     std::vector<std::string> numbers;
     std::istringstream in(text);
     std::string word;
@@ -87,7 +91,7 @@ protected:
             arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
         }
         arguments << QString::fromStdString(pdf) << "-";
-        return Run("pdftotext", arguments);
+        return RunTool("pdftotext", arguments);
     }
 };
 
@@ -96,7 +100,8 @@ TEST_P(PdfReport, HoldsEveryNumberOfTheTextReportsSummary) {
     windows.BuildWholeReportKeepingOn();
     int checked = 0;
     for (const std::string& line : windows.Preview.MCetak) {
-        const std::size_t equals = line.rfind('=');
+        // A figure follows the first equals sign of its line.
+        const std::size_t equals = line.find('=');
         if (equals == std::string::npos || line.find_first_not_of('=') == std::string::npos) {
             continue;
         }
@@ -148,7 +153,7 @@ TEST_P(PdfReport, EveryPageHasItsFootAndEveryFontIsEmbedded) {
             "Halaman " + std::to_string(page) + " dari " + std::to_string(pages);
         EXPECT_NE(Text(page).find(foot), std::string::npos) << foot;
     }
-    const std::string fonts = Run("pdffonts", {QString::fromStdString(pdf)});
+    const std::string fonts = RunTool("pdffonts", {QString::fromStdString(pdf)});
     std::istringstream lines(fonts);
     std::string line;
     int rows = 0;
