@@ -364,12 +364,14 @@ private:
         if (!report_.HasCharts && report_.ChartProblem.empty()) {
             return;
         }
+        const double fullHeight = width_ * FullChart.height() / FullChart.width();
+        // The heading goes with the first chart, not alone at a page's foot.
+        Need(fullHeight + Mm(12));
         Heading("GRAFIK");
         if (!report_.HasCharts) {
             TextLine(Text(report_.ChartProblem), SansPoints(9, false, true), Maroon);
             return;
         }
-        const double fullHeight = width_ * FullChart.height() / FullChart.width();
         for (ChartPage page : {ChartPage::Distribusi, ChartPage::Peta}) {
             Need(fullHeight);
             Chart(page, 0, left_, width_, FullChart);
@@ -378,10 +380,11 @@ private:
         if (report_.TraceItems.empty()) {
             return;
         }
-        Heading("GRAFIK OPSI BUTIR YANG DIREVISI ATAU DITOLAK");
         // Two trace plots side by side.
         const double half = (width_ - Mm(4)) / 2;
         const double halfHeight = half * HalfChart.height() / HalfChart.width();
+        Need(halfHeight + Mm(12));
+        Heading("GRAFIK OPSI BUTIR YANG DIREVISI ATAU DITOLAK");
         for (std::size_t i = 0; i < report_.TraceItems.size(); i += 2) {
             Need(halfHeight);
             Chart(ChartPage::Opsi, report_.TraceItems[i], left_, half, HalfChart);
