@@ -1,15 +1,20 @@
 #include "gui/analyzer_app.h"
 
 #include "core/analysis/data_analisis_lanjut.h"
+#include "core/taviro_error.h"
 #include "gui/about_dialog.h"
 #include "gui/batas_keputusan_settings.h"
 #include "gui/confirm_dialogs.h"
 #include "gui/editor_dialogs_qt.h"
 #include "gui/editor_window.h"
+#include "gui/grafik_window.h"
 #include "gui/main_window.h"
 #include "gui/new_file_dialog.h"
+#include "gui/pdf_report_writer.h"
 #include "gui/result_windows.h"
+#include "views/typeset_report.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -18,13 +23,14 @@
 #include <QTimer>
 
 #include <chrono>
+#include <filesystem>
 
 namespace taviro::gui {
 
 AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments,
                          const Environment& environment)
     : session_(kind), windows_(session_, ui_), ui_(kind, session_.Global(), windows_.Preview),
-      utama_(session_, ui_, windows_),
+      utama_(session_, ui_, windows_), grafik_(session_),
       editor_(session_, ui_, windows_.Preview, utama_.FInfoJawaban),
       safety_(session_, ui_, RecoveryFolder(environment)) {
     session_.Global().DecimalSeparator = SystemDecimalSeparator();
@@ -51,6 +57,7 @@ AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments,
         editorWindow_->exec();
     }));
     RegisterResultWindows(*this);
+    RegisterGrafik();
     for (DocumentEvents* events : {&utama_.Events, &editor_.Events}) {
         for (Connection& connection : safety_.Watch(*events)) {
             connections_.push_back(std::move(connection));
@@ -110,6 +117,36 @@ void AnalyzerApp::RegisterDialogs() {
         AboutDialog dialog(utama_.FAbout, ui_, DialogParent());
         dialog.exec();
     }));
+}
+
+void AnalyzerApp::RegisterGrafik() {
+    auto* window = new GrafikWindow(grafik_, ui_, main_.get());
+    connections_.push_back(ui_.Windows[Window::Grafik].Connect([window] { window->ShowModal(); }));
+    ui_.SavePdf = [this](QWidget* over) { SavePdf(over); };
+}
+
+void AnalyzerApp::SavePdf(QWidget* over) {
+    const int subjects = session_.DataSkor().Count();
+    bool withSubjects = false;
+    if (!ListsSubjects(subjects, false)) {
+        withSubjects = ui_.AskYesNo("Dokumen ini berisi " + std::to_string(subjects) +
+                                    " subyek. Cetak juga daftar subyeknya (skor, belahan "
+                                    "reliabilitas, kelompok unggul dan asor) ke PDF?");
+    }
+    const QString proposed = QString::fromStdString(
+        std::filesystem::path(session_.Global().FileName).stem().string() + ".pdf");
+    const QString path =
+        QFileDialog::getSaveFileName(over, "Simpan PDF", proposed, "Dokumen PDF (*.pdf)");
+    if (path.isEmpty()) {
+        return;
+    }
+    try {
+        const TypesetReport report =
+            BuildTypesetReport(windows_, grafik_, withSubjects, TodayText());
+        WritePdfReport(report, grafik_, path.toStdString());
+    } catch (const TaviroError& error) {
+        ui_.ShowError(error.what());
+    }
 }
 
 void AnalyzerApp::Show() {

@@ -8,6 +8,7 @@
 #include "views/analyzer_windows.h"
 #include "views/document_safety.h"
 #include "views/edit_data_mentah.h"
+#include "views/grafik.h"
 #include "views/konfirmasi.h"
 #include "views/utama.h"
 
@@ -44,6 +45,8 @@ public:
     AnalyzerWindows& Windows() { return windows_; }
     QtUserInterface& Ui() { return ui_; }
     TFUtama& Utama() { return utama_; }
+    // The logic of the chart window.
+    TFGrafik& Grafik() { return grafik_; }
     // The raw data editor's logic; it shares the new-file dialog with the main menu.
     TFEditDatamEntah& Editor() { return editor_; }
     TFKonfirmasi& Konfirmasi() { return konfirmasi_; }
@@ -78,6 +81,10 @@ private:
     void LoadSettings();
     void SaveSettings();
     void RegisterDialogs();
+    void RegisterGrafik();
+    // "Simpan PDF" of the preview: the whole analysis typeset into a chosen PDF file, the
+    // subject lists of a large document only when the user wants them.
+    void SavePdf(QWidget* over);
     // The window the dialogs open over now.
     QWidget* DialogParent();
 
@@ -87,6 +94,7 @@ private:
     AnalyzerWindows windows_;
     QtUserInterface ui_;
     TFUtama utama_;
+    TFGrafik grafik_;
     TFEditDatamEntah editor_;
     TFKonfirmasi konfirmasi_;
     DocumentSafety safety_;

@@ -39,6 +39,8 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     auto* back = LinkButton("Kembali Ke Menu Sebelumnya", bar);
     auto* toFile = LinkButton("Cetak ke file", bar);
     auto* toPrinter = LinkButton("Cetak ke printer", bar);
+    auto* toPdf = LinkButton("Simpan PDF", bar);
+    toPdf->setObjectName("SBSimpanPdf");
     auto* barLayout = new FlowBoxLayout(bar);
     toPrinter->setObjectName("CetakKePrinter");
     toFile->setObjectName("CetakKeFile");
@@ -50,6 +52,7 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     barLayout->addWidget(back);
     barLayout->addWidget(toFile);
     barLayout->addWidget(toPrinter);
+    barLayout->addWidget(toPdf);
 
     QFont mono(MonoFont);
     mono.setStyleHint(QFont::Monospace);
@@ -107,6 +110,11 @@ PreviewDialog::PreviewDialog(TFMemoCetak& preview, const TGlobal& global, QWidge
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     connect(toFile, &QPushButton::clicked, this, &PreviewDialog::SaveToFile);
     connect(toPrinter, &QPushButton::clicked, this, &PreviewDialog::Print);
+    connect(toPdf, &QPushButton::clicked, this, [this] {
+        if (SavePdf) {
+            SavePdf();
+        }
+    });
     Reload();
 }
 

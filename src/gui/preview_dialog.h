@@ -35,6 +35,8 @@ public:
     std::function<std::optional<TFMemoCetak::SaveMode>(const QString& path)> AskExistingFile;
     // Asks how to print; the print dialog unless a test replaces it.
     std::function<bool(QPrinter&)> SetUpPrinter;
+    // "Simpan PDF": the whole analysis as a typeset PDF; the button does nothing while unset.
+    std::function<void()> SavePdf;
 
     // Shows the preview's current lines.
     void Reload();

@@ -134,6 +134,9 @@ std::optional<std::string> QtUserInterface::ChooseExportFile(const std::string& 
 
 void QtUserInterface::ShowPreview() {
     PreviewDialog dialog(preview_, global_, Parent);
+    if (SavePdf) {
+        dialog.SavePdf = [this, &dialog] { SavePdf(&dialog); };
+    }
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
 }

@@ -62,6 +62,8 @@ public:
     // A file was chosen in a file dialog: its folder is the last used.
     void FolderUsed(const QString& file);
     Hook<std::optional<std::string>(const std::string&)> ExportFileDialog;
+    // "Simpan PDF" of the preview, over the preview; set by the program.
+    std::function<void(QWidget* over)> SavePdf;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;

@@ -18,7 +18,7 @@ namespace {
 
 // The links that open no result window, column by column; the result windows' links come from
 // their table and stand before these in their column.
-constexpr std::array<MenuLinkInfo, 7> OwnLinks = {{
+constexpr std::array<MenuLinkInfo, 8> OwnLinks = {{
     {MenuLink::LEditDataMentah, MenuColumn::File, "Edit Data Mentah", false, "LEditDataMentah"},
     {MenuLink::LBuatFile, MenuColumn::File, "Buat File Baru", true, "LBuatFile"},
     {MenuLink::LBacaFile, MenuColumn::File, "Baca File yg Ada", true, "LBacaFile"},
@@ -26,6 +26,7 @@ constexpr std::array<MenuLinkInfo, 7> OwnLinks = {{
     {MenuLink::LSaveAs, MenuColumn::File, "Simpan dg Nama Lain", false, "LSaveAs"},
     {MenuLink::LKeluar, MenuColumn::File, "Keluar dari Taviro", true, "LKeluar"},
     {MenuLink::LOlahSemua, MenuColumn::Penyekoran, "Olah Semua Otomatis", false, "LOlahSemua"},
+    {MenuLink::LGrafik, MenuColumn::OlahData, "Grafik", false, "LGrafik"},
 }};
 
 constexpr std::array<MenuColumn, 3> Columns = {MenuColumn::File, MenuColumn::Penyekoran,
@@ -214,6 +215,9 @@ void TFUtama::LinkClick(MenuLink link) {
         return;
     case MenuLink::LOlahSemua:
         OlahSemuaOtomatis();
+        return;
+    case MenuLink::LGrafik:
+        Grafik();
         return;
     default:
         ShowResultWindow(link);
@@ -415,6 +419,10 @@ void TFUtama::ShowAnalysis(MenuLink link) {
     if (info != nullptr && info->Column == MenuColumn::OlahData) {
         ShowResultWindow(link);
     }
+}
+
+void TFUtama::Grafik() {
+    Guard([this] { ui_.ShowWindow(Window::Grafik); });
 }
 
 void TFUtama::Keluar() {

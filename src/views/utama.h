@@ -129,6 +129,8 @@ public:
     void ShowResultWindow(MenuLink link);
     // One of the OLAH DATA links.
     void ShowAnalysis(MenuLink link);
+    // "Grafik": the charts of the open document.
+    void Grafik();
     // "Keluar dari Taviro": closes the window through OnClose.
     void Keluar();
     // The window is about to close (by "Keluar dari Taviro" or the close box): the save question;

@@ -18,6 +18,8 @@ enum class Window {
     About,
     // The critical values of the correlation window.
     InfoBatasSig,
+    // The charts of the open document.
+    Grafik,
 };
 
 enum class MenuColumn { File, Penyekoran, OlahData };
@@ -41,6 +43,7 @@ enum class MenuLink {
     LKualitasPengecoh,
     LRekapButir,
     LAnalisisLanjut,
+    LGrafik,
 };
 
 } // namespace taviro

@@ -40,10 +40,10 @@ const LinkSet StartLinks = {MenuLink::LBuatFile, MenuLink::LBacaFile, MenuLink::
 const LinkSet FileLinks = {MenuLink::LEditDataMentah, MenuLink::LBuatFile, MenuLink::LBacaFile,
                            MenuLink::LSimpan,         MenuLink::LSaveAs,   MenuLink::LKeluar};
 const LinkSet ScoringLinks = {MenuLink::LPenyekoran, MenuLink::LSkorDibobot, MenuLink::LOlahSemua};
-const LinkSet AnalysisLinks = {MenuLink::LReliabilitas,  MenuLink::LUnggulAsor,
-                               MenuLink::LDayaPembeda,   MenuLink::LTkKesukaran,
-                               MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
-                               MenuLink::LRekapButir,    MenuLink::LAnalisisLanjut};
+const LinkSet AnalysisLinks = {
+    MenuLink::LReliabilitas, MenuLink::LUnggulAsor,     MenuLink::LDayaPembeda,
+    MenuLink::LTkKesukaran,  MenuLink::LKorelasiButir,  MenuLink::LKualitasPengecoh,
+    MenuLink::LRekapButir,   MenuLink::LAnalisisLanjut, MenuLink::LGrafik};
 
 // The links of the sets that the analyzer has.
 LinkSet Of(AnalyzerKind kind, std::initializer_list<LinkSet> sets) {

@@ -28,10 +28,10 @@ const LinkSet StartLinks = {MenuLink::LBuatFile, MenuLink::LBacaFile, MenuLink::
 const LinkSet FileLinks = {MenuLink::LEditDataMentah, MenuLink::LBuatFile, MenuLink::LBacaFile,
                            MenuLink::LSimpan,         MenuLink::LSaveAs,   MenuLink::LKeluar};
 const LinkSet ScoringLinks = {MenuLink::LPenyekoran, MenuLink::LSkorDibobot, MenuLink::LOlahSemua};
-const LinkSet AnalysisLinks = {MenuLink::LReliabilitas,  MenuLink::LUnggulAsor,
-                               MenuLink::LDayaPembeda,   MenuLink::LTkKesukaran,
-                               MenuLink::LKorelasiButir, MenuLink::LKualitasPengecoh,
-                               MenuLink::LRekapButir,    MenuLink::LAnalisisLanjut};
+const LinkSet AnalysisLinks = {
+    MenuLink::LReliabilitas, MenuLink::LUnggulAsor,     MenuLink::LDayaPembeda,
+    MenuLink::LTkKesukaran,  MenuLink::LKorelasiButir,  MenuLink::LKualitasPengecoh,
+    MenuLink::LRekapButir,   MenuLink::LAnalisisLanjut, MenuLink::LGrafik};
 
 LinkSet Union(std::initializer_list<LinkSet> sets) {
     LinkSet all;
@@ -125,7 +125,8 @@ TEST(UtamaTest, LinksAtStart) {
                                                "Tingkat Kesukaran",
                                                "Korelasi Skor Butir dg Skor Tot",
                                                "Rekap Analisis Butir",
-                                               "Analisis Lanjut"};
+                                               "Analisis Lanjut",
+                                               "Grafik"};
     EXPECT_EQ(captions, expected);
 }
 
@@ -262,6 +263,7 @@ TEST(UtamaTest, AnalysisLinksOpenTheirWindowsWithoutUpdatingTheMenu) {
         {MenuLink::LKualitasPengecoh, Window::Pengecoh},
         {MenuLink::LRekapButir, Window::RekapButir},
         {MenuLink::LAnalisisLanjut, Window::AnalisisLanjut},
+        {MenuLink::LGrafik, Window::Grafik},
     };
     std::vector<Window> expected;
     for (const auto& [link, window] : links) {

@@ -117,6 +117,7 @@ void TCetakSG::BuildReport(bool clearFirst) {
     Memo->emplace_back();
     Memo->insert(Memo->end(), FooterLines.begin(), FooterLines.end());
     HeaderLines.clear();
+    LastFooterLines = std::move(FooterLines);
     FooterLines.clear();
 }
 

@@ -37,6 +37,9 @@ public:
     MemoLines* Memo = nullptr;
     std::vector<std::string> HeaderLines;
     std::vector<std::string> FooterLines;
+    // The footer lines of the last report built, for a typeset report that prints them after
+    // its own table.
+    std::vector<std::string> LastFooterLines;
 
     // Binds the grid; every column gets the width 10.
     void SetGrid(const TextGrid& grid);

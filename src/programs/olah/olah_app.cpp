@@ -11,10 +11,14 @@
 #include "programs/olah/spreadsheet_input.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
+#include "views/grafik.h"
+#include "views/graphics_output.h"
 #include "views/silent_user_interface.h"
+#include "views/typeset_report.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -248,6 +252,19 @@ void Stats(const ComputeOptions& options, std::ostream& out, std::ostream& err) 
     ProcessDocument(input, [&] { WriteStats(session, out); });
 }
 
+void ThrowIfPartlyAnalysed(const std::string& input, const std::vector<std::string>& failed) {
+    if (failed.empty()) {
+        return;
+    }
+    std::string parts;
+    for (const std::string& heading : failed) {
+        parts += (parts.empty() ? "" : ", ") + heading;
+    }
+    throw PartlyAnalysed("Berkas \"" + ShortPathText(input) +
+                         "\" dilaporkan, tetapi bagian ini tidak dapat dihitung: " + parts +
+                         " (pesannya ada di tempat bagian itu dalam laporan).");
+}
+
 // An analysis that cannot be computed shows its problem in its place and the others follow; the
 // failure is then told on standard error and by the exit status.
 void Report(const ComputeOptions& options, std::ostream& out, std::ostream& err) {
@@ -266,15 +283,88 @@ void Report(const ComputeOptions& options, std::ostream& out, std::ostream& err)
         }
     };
     ProcessDocument(input, [&] { failed = windows.WriteWholeReportKeepingOn(write); });
-    if (!failed.empty()) {
-        std::string parts;
-        for (const std::string& heading : failed) {
-            parts += (parts.empty() ? "" : ", ") + heading;
-        }
-        throw PartlyAnalysed("Berkas \"" + ShortPathText(input) +
-                             "\" dilaporkan, tetapi bagian ini tidak dapat dihitung: " + parts +
-                             " (pesannya ada di tempat bagian itu dalam laporan).");
+    ThrowIfPartlyAnalysed(input, failed);
+}
+
+GraphicsOutput& Drawing(GraphicsOutput* graphics) {
+    if (graphics == nullptr) {
+        throw TaviroError("Perintah ini menggambar grafik, tetapi taviro-olah ini dibangun tanpa "
+                          "antarmuka grafis (Qt), sehingga tidak dapat menggambar.");
     }
+    return *graphics;
+}
+
+struct PdfOptions {
+    std::string Output;
+    bool Subjects = false;
+};
+
+void ReportPdf(const ComputeOptions& compute, const PdfOptions& options, GraphicsOutput* graphics,
+               std::ostream& err) {
+    const std::string& input = compute.Input;
+    GraphicsOutput& drawing = Drawing(graphics);
+    OlahInput source = compute.Read();
+    Session session(source.Kind);
+    compute.Open(session, source, err);
+    SilentUserInterface ui;
+    AnalyzerWindows windows(session, ui);
+    TFGrafik grafik(session);
+    TypesetReport report;
+    ProcessDocument(input, [&] {
+        report = BuildTypesetReport(windows, grafik, options.Subjects, TodayText());
+    });
+    drawing.SavePdf(report, grafik, options.Output);
+    ThrowIfPartlyAnalysed(input, report.Failed);
+}
+
+ChartPage ChartPageOption(const std::string& type) {
+    if (type == "distribusi") {
+        return ChartPage::Distribusi;
+    }
+    if (type == "peta") {
+        return ChartPage::Peta;
+    }
+    if (type == "opsi") {
+        return ChartPage::Opsi;
+    }
+    throw TaviroError("Jenis grafik \"" + type +
+                      "\" tidak dikenal: pilih distribusi, peta atau opsi.");
+}
+
+struct ChartOptions {
+    std::string Input;
+    std::string Kind;
+    std::string Separator;
+    std::string Type;
+    std::string Item;
+    std::string Output;
+};
+
+void Chart(const ChartOptions& options, GraphicsOutput* graphics) {
+    const ChartPage page = ChartPageOption(options.Type);
+    if (!options.Item.empty() && page != ChartPage::Opsi) {
+        throw TaviroError("Pilihan --item hanya berlaku untuk grafik opsi (--type opsi).");
+    }
+    // The file type is checked before the document is analysed.
+    TFGrafik::FileTypeOf(options.Output);
+    GraphicsOutput& drawing = Drawing(graphics);
+    Session session(DocumentKind(options.Input, options.Kind));
+    session.Global().DecimalSeparator = DecimalSeparatorOption(options.Separator);
+    session.OpenDocument(options.Input);
+    TFGrafik grafik(session);
+    ProcessDocument(options.Input, [&] { grafik.RefreshView(); });
+    int item = 0;
+    if (!options.Item.empty()) {
+        const std::vector<std::string> choices = grafik.ItemChoices();
+        const auto found = std::find(choices.begin(), choices.end(), "Butir " + options.Item);
+        if (found == choices.end()) {
+            throw TaviroError("Butir " + options.Item + " tidak ada dalam berkas \"" +
+                              ShortPathText(options.Input) + "\".");
+        }
+        item = static_cast<int>(found - choices.begin());
+    }
+    grafik.ChooseItem(item);
+    drawing.SaveChart(grafik, page, item, options.Output);
 }
 
 // Every result window into a workbook, or one table into a workbook or CSV file. A window that
@@ -311,7 +401,8 @@ void Export(const std::string& input, const std::string& output, const std::stri
 
 } // namespace
 
-int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+            GraphicsOutput* graphics) {
     CLI::App app("taviro-olah: mengolah dokumen Taviro (*.tav pilihan ganda, *.tur uraian) "
                  "tanpa jendela.",
                  "taviro-olah");
@@ -353,7 +444,42 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     TranslateHelp(*report);
     report->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
     reportOptions.AddTo(*report, "Pemisah desimal angka laporan (bawaan: dari lokal lingkungan)");
-    report->callback([&] { command = [&] { Report(reportOptions, out, err); }; });
+    PdfOptions pdf;
+    CLI::Option* pdfOption = report->add_option(
+        "--pdf", pdf.Output,
+        "Menyusun laporan sebagai berkas PDF ini (dengan grafik) alih-alih teks");
+    report
+        ->add_flag("--subjects", pdf.Subjects,
+                   "Mencetak daftar subyek di PDF juga bila subyeknya lebih dari 2000")
+        ->needs(pdfOption);
+    report->callback([&] {
+        command = [&] {
+            if (pdf.Output.empty()) {
+                Report(reportOptions, out, err);
+            } else {
+                ReportPdf(reportOptions, pdf, graphics, err);
+            }
+        };
+    });
+
+    ChartOptions chartOptions;
+    CLI::App* chart = app.add_subcommand(
+        "chart", "Menggambar satu grafik dokumen (distribusi skor, peta butir atau grafik opsi) "
+                 "ke berkas PNG atau SVG");
+    chart->group("Perintah");
+    TranslateHelp(*chart);
+    chart->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
+    chart->add_option("FILE", chartOptions.Input, "Dokumen yang diolah")->required();
+    chart->add_option("OUT", chartOptions.Output, "Berkas gambar tujuan (.png atau .svg)")
+        ->required();
+    chart->add_option("--type", chartOptions.Type, "Jenis grafik: distribusi, peta atau opsi")
+        ->required();
+    chart->add_option("--item", chartOptions.Item,
+                      "Nomor butir grafik opsi (bawaan: butir pertama)");
+    chart->add_option("--kind", chartOptions.Kind, "Jenis dokumen: pilihan-ganda atau uraian");
+    chart->add_option("--decimal-separator", chartOptions.Separator,
+                      "Pemisah desimal angka grafik (bawaan: dari lokal lingkungan)");
+    chart->callback([&] { command = [&] { Chart(chartOptions, graphics); }; });
 
     std::string exportInput;
     std::string exportOutput;
@@ -387,51 +513,49 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     std::string importOutput;
     std::string importKind;
     SpreadsheetImportOptions importOptions;
-    CLI::App* import = app.add_subcommand(
+    CLI::App* importCommand = app.add_subcommand(
         "import", "Mengimpor jawaban dari spreadsheet (CSV, XLSX, ODS) menjadi dokumen *.tav atau "
                   "*.tur");
-    import->group("Perintah");
-    TranslateHelp(*import);
-    import->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
-    import->add_option("IN", importInput, "Spreadsheet yang dibaca")->required();
-    import->add_option("OUT", importOutput, "Dokumen tujuan (*.tav atau *.tur)")->required();
-    import->add_option("--kind", importKind, "Jenis dokumen: pilihan-ganda atau uraian");
-    AddSpreadsheetImportOptions(*import, importOptions);
-    import->callback([&] {
-        command = [&] { Import(importInput, importOutput, importKind, importOptions, out, err);
-};
-} // namespace taviro
-);
+    importCommand->group("Perintah");
+    TranslateHelp(*importCommand);
+    importCommand->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
+    importCommand->add_option("IN", importInput, "Spreadsheet yang dibaca")->required();
+    importCommand->add_option("OUT", importOutput, "Dokumen tujuan (*.tav atau *.tur)")->required();
+    importCommand->add_option("--kind", importKind, "Jenis dokumen: pilihan-ganda atau uraian");
+    AddSpreadsheetImportOptions(*importCommand, importOptions);
+    importCommand->callback([&] {
+        command = [&] { Import(importInput, importOutput, importKind, importOptions, out, err); };
+    });
 
-try {
-    app.parse(argc, argv);
-} catch (const CLI::CallForHelp& help) {
-    return app.exit(help, out, err);
-} catch (const CLI::CallForAllHelp& help) {
-    return app.exit(help, out, err);
-} catch (const CLI::CallForVersion& version) {
-    return app.exit(version, out, err);
-} catch (const CLI::ParseError& error) {
-    err << ParseErrorMessage(error) << '\n';
-    return 2;
-}
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help, out, err);
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help, out, err);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version, out, err);
+    } catch (const CLI::ParseError& error) {
+        err << ParseErrorMessage(error) << '\n';
+        return 2;
+    }
 
-try {
-    command();
-} catch (const WrongOption& error) {
-    err << error.what() << '\n';
-    return 2;
-} catch (const PartlyAnalysed& error) {
-    err << error.what() << '\n';
-    return 3;
-} catch (const TaviroError& error) {
-    err << error.what() << '\n';
-    return 1;
-} catch (const std::bad_alloc&) {
-    err << "Memori tidak cukup untuk menyelesaikan perintah ini.\n";
-    return 1;
-}
-return 0;
+    try {
+        command();
+    } catch (const WrongOption& error) {
+        err << error.what() << '\n';
+        return 2;
+    } catch (const PartlyAnalysed& error) {
+        err << error.what() << '\n';
+        return 3;
+    } catch (const TaviroError& error) {
+        err << error.what() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        err << "Memori tidak cukup untuk menyelesaikan perintah ini.\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace taviro
