@@ -3,6 +3,7 @@
 #include "core/progress.h"
 #include "core/session.h"
 #include "core/taviro_error.h"
+#include "views/analysis_window.h"
 #include "views/analyzer_windows.h"
 #include "views/document_commands.h"
 #include "views/result_window_table.h"
@@ -373,9 +374,11 @@ void TFUtama::OpenScoreWindow(Window window) {
 
 bool TFUtama::ScoreFirst() {
     try {
-        session_.DataSkor().ScoreAll(session_.DataMentah(), session_.AnalButirSoal(),
-                                     session_.Global().DecimalSeparator);
+        // With the user's progress and "Batal" when there is scoring to do: a cancelled scoring
+        // puts the scores back and opens no window.
+        AnalysisWindow::ScoreWithProgress(session_, ui_);
         return true;
+    } catch (const OperationCancelled&) {
     } catch (const TaviroCellError& error) {
         ui_.Beep();
         if (ui_.AskYesNo(std::string(error.what()) + "\n\n" + std::string(GoToCellQuestion))) {

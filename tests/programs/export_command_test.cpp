@@ -63,10 +63,12 @@ const std::vector<std::string> PilihanGandaSheets = {"Skor",
                                                      "Tingkat Kesukaran",
                                                      "Korelasi Butir",
                                                      "Kualitas Pengecoh",
-                                                     "Rekap Analisis Butir"};
+                                                     "Rekap Analisis Butir",
+                                                     "Analisis Lanjut"};
 const std::vector<std::string> UraianSheets = {
-    "Skor",         "Reliabilitas",      "Kelompok Unggul", "Kelompok Asor",
-    "Daya Pembeda", "Tingkat Kesukaran", "Korelasi Butir",  "Rekap Analisis Butir"};
+    "Skor",           "Reliabilitas",         "Kelompok Unggul",
+    "Kelompok Asor",  "Daya Pembeda",         "Tingkat Kesukaran",
+    "Korelasi Butir", "Rekap Analisis Butir", "Analisis Lanjut"};
 
 struct ExportCase {
     std::string Document;
@@ -211,9 +213,10 @@ TEST(OlahExport, LeavesOutTheTablesThatCannotBeComputedAndSaysSo) {
     const std::string path = folder.File("hasil.xlsx");
     const test::Outcome outcome = test::RunCommand({"export", document, path});
     EXPECT_EQ(outcome.Status, 3);
-    EXPECT_EQ(outcome.Err, "Berkas \"" + path +
-                               "\" ditulis tanpa tabel yang tidak dapat dihitung: Kelompok "
-                               "Unggul, Kelompok Asor, Daya Pembeda, Rekap Analisis Butir.\n");
+    EXPECT_EQ(outcome.Err,
+              "Berkas \"" + path +
+                  "\" ditulis tanpa tabel yang tidak dapat dihitung: Kelompok "
+                  "Unggul, Kelompok Asor, Daya Pembeda, Rekap Analisis Butir, Analisis Lanjut.\n");
     const Json book = test::ReadWorkbook(path);
     ASSERT_TRUE(book.is_array()) << book;
     EXPECT_EQ(book.size(), 4U);
@@ -233,7 +236,8 @@ TEST(OlahExport, RefusesAWrongRequestWithOneMessageAndWritesNothing) {
     test::WriteFile(old, "isi lama");
     const std::string names =
         "Tabel yang ada: Skor, Skor Dibobot, Reliabilitas, Kelompok Unggul, Kelompok Asor, Daya "
-        "Pembeda, Tingkat Kesukaran, Korelasi Butir, Kualitas Pengecoh, Rekap Analisis Butir.\n";
+        "Pembeda, Tingkat Kesukaran, Korelasi Butir, Kualitas Pengecoh, Rekap Analisis Butir, "
+        "Analisis Lanjut.\n";
     struct Case {
         std::vector<std::string> Arguments;
         std::string Message;
@@ -244,7 +248,7 @@ TEST(OlahExport, RefusesAWrongRequestWithOneMessageAndWritesNothing) {
          "Berkas tujuan \"" + folder.File("hasil.ods") + "\" harus berakhiran .xlsx atau .csv.\n"},
         {{tav, old},
          "Berkas CSV memuat satu tabel: sebutkan tabelnya dengan --table, misalnya --table "
-         "\"Rekap Analisis Butir\". " +
+         "\"Analisis Lanjut\". " +
              names},
         {{tav, old, "--table", "Nilai Akhir"}, "Tabel \"Nilai Akhir\" tidak ada. " + names},
         {{tav, folder.File("tidak-ada/hasil.xlsx")},

@@ -64,7 +64,13 @@ private:
 
 // The standard analyses and the fake advanced analysis after them.
 inline std::vector<AnalysisType> WithFakeAnalisisLanjut(bool refuses = false) {
-    std::vector<AnalysisType> analyses = StandardAnalyses();
+    // In place of the real one, so that the charts find the fake by its name.
+    std::vector<AnalysisType> analyses;
+    for (const AnalysisType& type : StandardAnalyses()) {
+        if (type.Name != "TDataAnalisisLanjut") {
+            analyses.push_back(type);
+        }
+    }
     analyses.push_back({"TDataAnalisisLanjut", AnalyzerKinds::Both(), [refuses](Session&) {
                             return std::unique_ptr<TDataHitung>(
                                 std::make_unique<FakeAnalisisLanjut>(refuses));

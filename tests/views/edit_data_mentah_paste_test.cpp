@@ -181,6 +181,9 @@ TEST_F(PasteTest, TheTextOfOneCellGoesInAsACellPaste) {
 }
 
 TEST_F(EssayPasteTest, ScoresFollowTheEssayGridsRules) {
+    // Under a comma region neither separator can be typed into a score (the rows join the scores
+    // with commas); a point region takes "2.5", as typing does.
+    session.Global().DecimalSeparator = ',';
     Click(3, 2);
     editor.PasteClipboard("10\t20\t15\n8\t*\t\n");
     EXPECT_TRUE(ui.Messages.empty());

@@ -68,9 +68,9 @@ TEST_P(GrafikExamples, HistogramHoldsEverySubjectWithTheScoresMeanAndSd) {
         }
         EXPECT_EQ(bar.Count, subjects) << bar.Lower;
     }
-    // Without the advanced analysis the legend has no reliability figures.
+    // The further analysis adds its reliability figures (Alpha, SEM) to N, mean and SD.
     const std::vector<std::string> legend = grafik.Legend();
-    EXPECT_EQ(legend.size(), 3u);
+    EXPECT_EQ(legend.size(), 5u);
     EXPECT_TRUE(Contains(legend, "N = " + std::to_string(skor.Count())));
     // The mean and the mean +/- SD lines stand where the scores say.
     const std::vector<ChartSeries> lines = grafik.Series(ChartPage::Distribusi);
@@ -87,6 +87,7 @@ TEST_P(GrafikExamples, HistogramHoldsEverySubjectWithTheScoresMeanAndSd) {
 TEST_P(GrafikExamples, ItemMapHasOnePointPerItemAtItsDifficultyAndDiscrimination) {
     const Json kesukaran = Analysis("TDataKesukaran");
     const Json pembeda = Analysis("TDataPembeda");
+    const Json lanjut = Analysis("TDataAnalisisLanjut");
     const ItemMap& map = grafik.Map();
     ASSERT_EQ(map.Points.size(), kesukaran["Items"].size());
     ASSERT_EQ(static_cast<int>(map.Points.size()), session.DataSkor().JumButir);
@@ -96,7 +97,12 @@ TEST_P(GrafikExamples, ItemMapHasOnePointPerItemAtItsDifficultyAndDiscrimination
         EXPECT_DOUBLE_EQ(point.P, kesukaran["Items"][i]["TingkatKesukaran"].get<double>());
         EXPECT_DOUBLE_EQ(point.D, pembeda["Items"][i][d].get<double>());
         EXPECT_EQ(point.Label, std::to_string(kesukaran["Items"][i]["NoButirAsli"].get<int>()));
-        EXPECT_EQ(grafik.PointColour(point), ChartColour::Neutral);
+        // Coloured by the further analysis's verdict on the item.
+        const std::string verdict = lanjut["Items"][i]["Keputusan"].get<std::string>();
+        EXPECT_EQ(point.Keputusan, verdict);
+        EXPECT_EQ(grafik.PointColour(point), verdict == "Diterima"   ? ChartColour::Diterima
+                                             : verdict == "Direvisi" ? ChartColour::Direvisi
+                                                                     : ChartColour::Ditolak);
     }
     EXPECT_FALSE(map.HasDecisions);
     EXPECT_EQ(map.BatasDiterima, 40);
