@@ -1,6 +1,7 @@
 #include "gui/qt_user_interface.h"
 
 #include "core/global.h"
+#include "gui/impor_spreadsheet_dialog.h"
 #include "gui/preview_dialog.h"
 #include "gui/recovery_dialog.h"
 
@@ -66,6 +67,20 @@ std::optional<std::string> QtUserInterface::ChooseFileToOpen() {
                        Filter(true));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(kind_ == AnalyzerKind::PilihanGanda ? "tav" : "tur");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> QtUserInterface::ChooseSpreadsheetToOpen() {
+    if (SpreadsheetFileDialog.IsConnected()) {
+        return SpreadsheetFileDialog();
+    }
+    QFileDialog dialog(Parent, "Impor dari Spreadsheet",
+                       QString::fromStdString(global_.DocumentsFolder),
+                       "Spreadsheet (*.csv *.tsv *.txt *.xlsx *.ods);;Semua File (*)");
+    dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -139,6 +154,11 @@ void QtUserInterface::ShowEditBobotDialog(TFEditBobot& dialog) {
     if (EditBobotDialog.IsConnected()) {
         EditBobotDialog(dialog);
     }
+}
+
+bool QtUserInterface::ShowImporSpreadsheetDialog(TFImporSpreadsheet& dialog) {
+    ImporSpreadsheetDialog shown(dialog, Parent);
+    return shown.Run();
 }
 
 UserInterface::RecoveryAnswer QtUserInterface::AskRecovery(const TFPemulihan& dialog) {

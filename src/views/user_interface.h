@@ -13,6 +13,7 @@ class TFAmbilNamaSubyek;
 class TFGabungDuaFile;
 class TFEditBobot;
 class TFPemulihan;
+class TFImporSpreadsheet;
 
 // The one way in which window logic reaches the user. The GUI implements it with Qt; tests
 // implement it with a scripted fake.
@@ -38,6 +39,9 @@ public:
     // The save dialog of an export (XLSX or CSV): the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> ChooseExportFile(const std::string& proposedName) = 0;
 
+    // The open dialog of a spreadsheet to import (CSV, XLSX, ODS): the chosen path, or nothing.
+    virtual std::optional<std::string> ChooseSpreadsheetToOpen() = 0;
+
     // Shows the report preview modally.
     virtual void ShowPreview() = 0;
 
@@ -51,6 +55,9 @@ public:
     virtual bool ShowMergeDialog(TFGabungDuaFile& dialog) = 0;
     // The weight dialog; the logic itself tells whether it was cancelled.
     virtual void ShowEditBobotDialog(TFEditBobot& dialog) = 0;
+
+    // The import dialog of a spreadsheet: true when closed with "Impor".
+    virtual bool ShowImporSpreadsheetDialog(TFImporSpreadsheet& dialog) = 0;
 
     // The recovery question for one recovery copy: "Pulihkan" restores it, "Buang" removes it.
     enum class RecoveryAnswer { Pulihkan, Buang };

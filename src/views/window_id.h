@@ -26,6 +26,7 @@ enum class MenuLink {
     LEditDataMentah,
     LBuatFile,
     LBacaFile,
+    LImporSpreadsheet,
     LSimpan,
     LSaveAs,
     LKeluar,

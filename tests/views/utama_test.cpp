@@ -24,9 +24,12 @@ using LinkSet = std::set<MenuLink>;
 using test::BothKinds;
 using test::ExampleDocument;
 
-const LinkSet StartLinks = {MenuLink::LBuatFile, MenuLink::LBacaFile, MenuLink::LKeluar};
-const LinkSet FileLinks = {MenuLink::LEditDataMentah, MenuLink::LBuatFile, MenuLink::LBacaFile,
-                           MenuLink::LSimpan,         MenuLink::LSaveAs,   MenuLink::LKeluar};
+const LinkSet StartLinks = {MenuLink::LBuatFile, MenuLink::LBacaFile, MenuLink::LImporSpreadsheet,
+                            MenuLink::LKeluar};
+const LinkSet FileLinks = {MenuLink::LEditDataMentah, MenuLink::LBuatFile,
+                           MenuLink::LBacaFile,       MenuLink::LImporSpreadsheet,
+                           MenuLink::LSimpan,         MenuLink::LSaveAs,
+                           MenuLink::LKeluar};
 const LinkSet ScoringLinks = {MenuLink::LPenyekoran, MenuLink::LSkorDibobot, MenuLink::LOlahSemua};
 const LinkSet AnalysisLinks = {MenuLink::LReliabilitas,  MenuLink::LUnggulAsor,
                                MenuLink::LDayaPembeda,   MenuLink::LTkKesukaran,
@@ -103,12 +106,12 @@ public:
 TEST(UtamaTest, LinksAtStart) {
     Menu pg;
     EXPECT_EQ(pg.Enabled(), StartLinks);
-    EXPECT_EQ(pg.utama.LinkStates().size(), 16u);
+    EXPECT_EQ(pg.utama.LinkStates().size(), 17u);
     EXPECT_EQ(pg.utama.LNamaFile, "Belum_ada_nama.tav");
 
     Menu uraian(AnalyzerKind::Uraian);
     EXPECT_EQ(uraian.Enabled(), StartLinks);
-    EXPECT_EQ(uraian.utama.LinkStates().size(), 14u);
+    EXPECT_EQ(uraian.utama.LinkStates().size(), 15u);
     EXPECT_EQ(uraian.utama.LNamaFile, "Belum_ada_nama.tur");
     // "Olah Semua Otomatis" takes the place of "Skor Dibobot"; no distractor link.
     std::vector<std::string> captions;
