@@ -1,6 +1,7 @@
 #include "gui/qt_user_interface.h"
 
 #include "core/global.h"
+#include "gui/impor_spreadsheet_dialog.h"
 #include "gui/preview_dialog.h"
 #include "gui/progress_dialog.h"
 #include "gui/recovery_dialog.h"
@@ -97,6 +98,21 @@ std::optional<std::string> QtUserInterface::ChooseFileToOpen() {
     return dialog.selectedFiles().front().toStdString();
 }
 
+std::optional<std::string> QtUserInterface::ChooseSpreadsheetToOpen() {
+    if (SpreadsheetFileDialog.IsConnected()) {
+        return SpreadsheetFileDialog();
+    }
+    QFileDialog dialog(Parent, "Impor dari Spreadsheet", StartFolder(),
+                       "Spreadsheet (*.csv *.tsv *.txt *.xlsx *.ods);;Semua File (*)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    FolderUsed(dialog.selectedFiles().front());
+    return dialog.selectedFiles().front().toStdString();
+}
+
 std::optional<std::string> QtUserInterface::ChooseFileToSave(const std::string& proposedName) {
     QFileDialog dialog(Parent, "Simpan File", StartFolder(), Filter(false));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -176,6 +192,11 @@ void QtUserInterface::ShowEditBobotDialog(TFEditBobot& dialog) {
 
 bool QtUserInterface::ShowBatasKeputusanDialog(TFBatasKeputusan& dialog) {
     return BatasKeputusanDialog.IsConnected() && BatasKeputusanDialog(dialog);
+}
+
+bool QtUserInterface::ShowImporSpreadsheetDialog(TFImporSpreadsheet& dialog) {
+    ImporSpreadsheetDialog shown(dialog, Parent);
+    return shown.Run();
 }
 
 UserInterface::RecoveryAnswer QtUserInterface::AskRecovery(const TFPemulihan& dialog) {

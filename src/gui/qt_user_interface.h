@@ -64,6 +64,8 @@ public:
     Hook<std::optional<std::string>(const std::string&)> ExportFileDialog;
     // "Simpan PDF" of the preview, over the preview; set by the program.
     std::function<void(QWidget* over)> SavePdf;
+    // A test connects this instead of the real file dialog of "Impor dari Spreadsheet".
+    Hook<std::optional<std::string>()> SpreadsheetFileDialog;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -74,6 +76,7 @@ public:
     std::optional<std::string> ChooseFileToSave(const std::string& proposedName) override;
     // The export dialog; a test connects ExportFileDialog instead of a real dialog.
     std::optional<std::string> ChooseExportFile(const std::string& proposedName) override;
+    std::optional<std::string> ChooseSpreadsheetToOpen() override;
     void ShowPreview() override;
     void ShowWindow(Window window) override;
     bool ShowNewFileDialog(TFInfoJawaban& dialog) override;
@@ -82,6 +85,7 @@ public:
     bool ShowMergeDialog(TFGabungDuaFile& dialog) override;
     void ShowEditBobotDialog(TFEditBobot& dialog) override;
     bool ShowBatasKeputusanDialog(TFBatasKeputusan& dialog) override;
+    bool ShowImporSpreadsheetDialog(TFImporSpreadsheet& dialog) override;
     // Without a connected handler the recovery question is the program's own dialog.
     RecoveryAnswer AskRecovery(const TFPemulihan& dialog) override;
     void OpenUrl(const std::string& url) override;

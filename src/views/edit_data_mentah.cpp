@@ -2,10 +2,12 @@
 
 #include "core/document/file_version.h"
 #include "core/document/other_document.h"
+#include "core/import/spreadsheet_reader.h"
 #include "core/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "views/document_commands.h"
+#include "views/impor_spreadsheet.h"
 #include "views/info_jawaban.h"
 #include "views/memo_cetak.h"
 #include "views/user_interface.h"
@@ -749,6 +751,10 @@ void TFEditDatamEntah::SBTambahDataClick() {
     if (!ui_.AskYesNo("Anda yakin akan mengabung data dari file " + dialog.OtherFileName + "?")) {
         return;
     }
+    if (IsSpreadsheetPath(dialog.OtherFileName)) {
+        TambahDataDariSpreadsheet(dialog.OtherFileName);
+        return;
+    }
     const TDataMentah other = ReadOtherRawData(Kind(), dialog.OtherFileName);
     const bool essay = Kind() == AnalyzerKind::Uraian;
     const std::string_view keyWords = essay ? "skor ideal" : "kunci";
@@ -764,6 +770,26 @@ void TFEditDatamEntah::SBTambahDataClick() {
         ui_.ShowMessage("Maaf, " + std::string(keyWords) + " tidak sama!" + condition);
         return;
     }
+    AppendSubjectRows(other);
+}
+
+void TFEditDatamEntah::TambahDataDariSpreadsheet(const std::string& path) {
+    TFImporSpreadsheet dialog(Kind(), TFImporSpreadsheet::Purpose::Append);
+    // The subjects join the grid as it stands: its items and its key.
+    TDataMentah open(Kind());
+    open.JumButir = session_.DataMentah().JumButir;
+    open.JumPilihan = session_.DataMentah().JumPilihan;
+    open.Kunci = session_.DataMentah().Kunci;
+    dialog.SetOpenDocument(&open);
+    dialog.Load(path);
+    if (!ui_.ShowImporSpreadsheetDialog(dialog) || !dialog.Accepted()) {
+        return;
+    }
+    dialog.AppendTo(open);
+    AppendSubjectRows(open);
+}
+
+void TFEditDatamEntah::AppendSubjectRows(const TDataMentah& other) {
     const int count = std::max(other.JumSubyek, 0);
     for (int i = 0; i < count; ++i) {
         AddSubjectRow();

@@ -207,6 +207,9 @@ public:
     // "Tambah Data dari File Lain": another document's subjects appended, when its item count and
     // key match the grid as it stands.
     void SBTambahDataClick();
+    // The same from a spreadsheet (CSV, XLSX, ODS): its subjects, mapped in the import dialog,
+    // appended with the grid's key.
+    void TambahDataDariSpreadsheet(const std::string& path);
     void SBCetakClick() { Cetak(); }
     // "Buat File Baru", "Simpan", "Baca File".
     void SBBuatFileClick();
@@ -239,6 +242,8 @@ private:
     TFEditDatamEntah(Session& session, UserInterface& ui, TFMemoCetak& preview,
                      TFInfoJawaban* sharedInfoJawaban);
     void WriteFixedHeadings();
+    // Another document's subjects as new rows below the last one.
+    void AppendSubjectRows(const TDataMentah& other);
     void NumberSubjectRows();
     void NumberItemColumns();
     void ShowCounts();

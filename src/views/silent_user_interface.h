@@ -24,6 +24,7 @@ public:
     std::optional<std::string> ChooseExportFile(const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> ChooseSpreadsheetToOpen() override { return std::nullopt; }
     void ShowPreview() override {}
     void ShowWindow(Window) override {}
     bool ShowNewFileDialog(TFInfoJawaban&) override { return false; }
@@ -32,6 +33,7 @@ public:
     bool ShowMergeDialog(TFGabungDuaFile&) override { return false; }
     void ShowEditBobotDialog(TFEditBobot&) override {}
     bool ShowBatasKeputusanDialog(TFBatasKeputusan&) override { return false; }
+    bool ShowImporSpreadsheetDialog(TFImporSpreadsheet&) override { return false; }
     // Never asked: a run without a user offers no recovery copies.
     RecoveryAnswer AskRecovery(const TFPemulihan&) override { return RecoveryAnswer::Buang; }
     void OpenUrl(const std::string&) override {}

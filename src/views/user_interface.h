@@ -16,6 +16,7 @@ class TFGabungDuaFile;
 class TFEditBobot;
 class TFBatasKeputusan;
 class TFPemulihan;
+class TFImporSpreadsheet;
 
 // The one way in which window logic reaches the user. The GUI implements it with Qt; tests
 // implement it with a scripted fake.
@@ -41,6 +42,9 @@ public:
     // The save dialog of an export (XLSX or CSV): the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> ChooseExportFile(const std::string& proposedName) = 0;
 
+    // The open dialog of a spreadsheet to import (CSV, XLSX, ODS): the chosen path, or nothing.
+    virtual std::optional<std::string> ChooseSpreadsheetToOpen() = 0;
+
     // Shows the report preview modally.
     virtual void ShowPreview() = 0;
 
@@ -56,6 +60,9 @@ public:
     virtual void ShowEditBobotDialog(TFEditBobot& dialog) = 0;
     // The bands dialog of the item verdicts: true when closed with OK.
     virtual bool ShowBatasKeputusanDialog(TFBatasKeputusan& dialog) = 0;
+
+    // The import dialog of a spreadsheet: true when closed with "Impor".
+    virtual bool ShowImporSpreadsheetDialog(TFImporSpreadsheet& dialog) = 0;
 
     // The recovery question for one recovery copy: "Pulihkan" restores it, "Buang" removes it.
     enum class RecoveryAnswer { Pulihkan, Buang };

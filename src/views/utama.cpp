@@ -6,6 +6,7 @@
 #include "views/analysis_window.h"
 #include "views/analyzer_windows.h"
 #include "views/document_commands.h"
+#include "views/impor_spreadsheet.h"
 #include "views/result_window_table.h"
 #include "views/user_interface.h"
 
@@ -23,6 +24,8 @@ constexpr std::array<MenuLinkInfo, 8> OwnLinks = {{
     {MenuLink::LEditDataMentah, MenuColumn::File, "Edit Data Mentah", false, "LEditDataMentah"},
     {MenuLink::LBuatFile, MenuColumn::File, "Buat File Baru", true, "LBuatFile"},
     {MenuLink::LBacaFile, MenuColumn::File, "Baca File yg Ada", true, "LBacaFile"},
+    {MenuLink::LImporSpreadsheet, MenuColumn::File, "Impor dari Spreadsheet", true,
+     "LImporSpreadsheet"},
     {MenuLink::LSimpan, MenuColumn::File, "Simpan", false, "LSimpan"},
     {MenuLink::LSaveAs, MenuColumn::File, "Simpan dg Nama Lain", false, "LSaveAs"},
     {MenuLink::LKeluar, MenuColumn::File, "Keluar dari Taviro", true, "LKeluar"},
@@ -205,6 +208,9 @@ void TFUtama::LinkClick(MenuLink link) {
     case MenuLink::LBacaFile:
         BacaFile();
         return;
+    case MenuLink::LImporSpreadsheet:
+        ImporSpreadsheet();
+        return;
     case MenuLink::LSimpan:
         Simpan();
         return;
@@ -267,6 +273,35 @@ void TFUtama::BacaFile() {
     if (chosen && path) {
         OpenDocument(*path);
     }
+}
+
+void TFUtama::ImporSpreadsheet() {
+    Guard([this] {
+        if (!SaveConfirmation()) {
+            return;
+        }
+        const std::optional<std::string> path = ui_.ChooseSpreadsheetToOpen();
+        if (!path) {
+            return;
+        }
+        TFImporSpreadsheet dialog(Kind());
+        dialog.Load(*path);
+        if (!ui_.ShowImporSpreadsheetDialog(dialog) || !dialog.Accepted()) {
+            return;
+        }
+        // Built in full before the open document goes: a failure leaves it open.
+        TDataMentah data = dialog.BuildData();
+        session_.NewImportedDocument(std::move(data));
+        Events.Replaced();
+        LNamaFile = session_.Global().FileName;
+        SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
+        OnLoadGridFromData();
+        // Nothing of it is on disk yet.
+        session_.DataMentah().IsChanged = true;
+        windows_.DocumentOpened();
+        ui_.ShowWindow(Window::EditDataMentah);
+        UpdateMenu();
+    });
 }
 
 void TFUtama::OpenDocument(const std::string& path) {

@@ -108,6 +108,9 @@ public:
     // The commands behind the links.
     void BuatFileBaru();
     void BacaFile();
+    // "Impor dari Spreadsheet": after the save-first question, a spreadsheet chosen and mapped
+    // in its dialog becomes a new unnamed document, marked changed, shown in the editor.
+    void ImporSpreadsheet();
     // Opens the document; one that fails to load shows its message and leaves the previous
     // document open.
     void OpenDocument(const std::string& path);

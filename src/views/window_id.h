@@ -29,6 +29,7 @@ enum class MenuLink {
     LEditDataMentah,
     LBuatFile,
     LBacaFile,
+    LImporSpreadsheet,
     LSimpan,
     LSaveAs,
     LKeluar,

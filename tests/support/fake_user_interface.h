@@ -3,6 +3,7 @@
 #include "views/batas_keputusan.h"
 #include "views/edit_bobot.h"
 #include "views/editor_dialogs.h"
+#include "views/impor_spreadsheet.h"
 #include "views/pemulihan.h"
 #include "views/user_interface.h"
 
@@ -100,6 +101,24 @@ public:
     bool ShowMergeDialog(TFGabungDuaFile& dialog) override {
         ++MergeDialogsShown;
         return OnMergeDialog ? OnMergeDialog(dialog) : false;
+    }
+
+    // The spreadsheet import: the files chosen in order, and the dialog played by its hook (which
+    // clicks "Impor" or "Batal"); without a hook it is cancelled.
+    std::deque<std::string> SpreadsheetsToOpen;
+    std::optional<std::string> ChooseSpreadsheetToOpen() override {
+        return NextFile(SpreadsheetsToOpen);
+    }
+    int ImporDialogsShown = 0;
+    std::function<void(TFImporSpreadsheet&)> OnImporDialog;
+    bool ShowImporSpreadsheetDialog(TFImporSpreadsheet& dialog) override {
+        ++ImporDialogsShown;
+        if (OnImporDialog) {
+            OnImporDialog(dialog);
+        } else {
+            dialog.BatalClick();
+        }
+        return dialog.Accepted();
     }
 
     // The weight dialog, played the same way; without a hook it is cancelled.

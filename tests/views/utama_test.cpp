@@ -24,9 +24,12 @@ using LinkSet = std::set<MenuLink>;
 using test::BothKinds;
 using test::ExampleDocument;
 
-const LinkSet StartLinks = {MenuLink::LBuatFile, MenuLink::LBacaFile, MenuLink::LKeluar};
-const LinkSet FileLinks = {MenuLink::LEditDataMentah, MenuLink::LBuatFile, MenuLink::LBacaFile,
-                           MenuLink::LSimpan,         MenuLink::LSaveAs,   MenuLink::LKeluar};
+const LinkSet StartLinks = {MenuLink::LBuatFile, MenuLink::LBacaFile, MenuLink::LImporSpreadsheet,
+                            MenuLink::LKeluar};
+const LinkSet FileLinks = {MenuLink::LEditDataMentah, MenuLink::LBuatFile,
+                           MenuLink::LBacaFile,       MenuLink::LImporSpreadsheet,
+                           MenuLink::LSimpan,         MenuLink::LSaveAs,
+                           MenuLink::LKeluar};
 const LinkSet ScoringLinks = {MenuLink::LPenyekoran, MenuLink::LSkorDibobot, MenuLink::LOlahSemua};
 const LinkSet AnalysisLinks = {
     MenuLink::LReliabilitas, MenuLink::LUnggulAsor,     MenuLink::LDayaPembeda,
