@@ -18,6 +18,10 @@ class TFMemoCetak;
 // interface and the preview they report through, and "Cetak".
 class AnalysisWindow : public GridWindow {
 public:
+    // Rescores the raw data when it is marked for it, with the user's progress; cancelled
+    // (OperationCancelled), the scores stay as they were. The menu scores so before it opens a
+    // score window.
+    static void ScoreWithProgress(Session& session, UserInterface& ui);
     // "Cetak": the report into an emptied preview, then the preview.
     void Cetak();
     // "Ekspor": the window's grids into an XLSX or CSV file that the user chooses.
@@ -47,9 +51,6 @@ protected:
     static void EmptyDataRows(TextGrid& grid);
     // "Urutkan berdasarkan skor (tinggi ke rendah)" of the two score windows: the window's state
     // is set, then click runs.
-    // Rescores the raw data when it is marked for it, with the user's progress; cancelled
-    // (OperationCancelled), the scores stay as they were.
-    static void ScoreWithProgress(Session& session, UserInterface& ui);
     static WindowLayout::CheckBox UrutSkor(bool& state, std::function<void()> click);
     static WindowLayout::Value Value(std::string caption, const std::string& text,
                                      std::string name);

@@ -20,7 +20,7 @@ namespace {
 
 // The links that open no result window, column by column; the result windows' links come from
 // their table and stand before these in their column.
-constexpr std::array<MenuLinkInfo, 8> OwnLinks = {{
+constexpr std::array<MenuLinkInfo, 9> OwnLinks = {{
     {MenuLink::LEditDataMentah, MenuColumn::File, "Edit Data Mentah", false, "LEditDataMentah"},
     {MenuLink::LBuatFile, MenuColumn::File, "Buat File Baru", true, "LBuatFile"},
     {MenuLink::LBacaFile, MenuColumn::File, "Baca File yg Ada", true, "LBacaFile"},

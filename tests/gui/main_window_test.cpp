@@ -415,6 +415,8 @@ TEST_P(MainWindowTest, TabGoesThroughTheLinksInColumnOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), fresh.Main().Link(MenuLink::LBacaFile));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fresh.Main().Link(MenuLink::LImporSpreadsheet));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), fresh.Main().Link(MenuLink::LKeluar));
 }
 

@@ -104,13 +104,13 @@ TEST_P(GrafikExamples, ItemMapHasOnePointPerItemAtItsDifficultyAndDiscrimination
                                              : verdict == "Direvisi" ? ChartColour::Direvisi
                                                                      : ChartColour::Ditolak);
     }
-    EXPECT_FALSE(map.HasDecisions);
+    EXPECT_TRUE(map.HasDecisions);
     EXPECT_EQ(map.BatasDiterima, 40);
     EXPECT_EQ(map.BatasDitolak, 20);
-    // The items to review follow the usual bands on the discrimination.
+    // The items to review are those not accepted, which with the usual bands are those below 40.
     std::vector<int> expected;
     for (const ItemMapPoint& point : map.Points) {
-        if (!(point.D >= 40)) {
+        if (point.Keputusan != "Diterima") {
             expected.push_back(point.Item);
         }
     }

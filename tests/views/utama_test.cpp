@@ -106,12 +106,12 @@ public:
 TEST(UtamaTest, LinksAtStart) {
     Menu pg;
     EXPECT_EQ(pg.Enabled(), StartLinks);
-    EXPECT_EQ(pg.utama.LinkStates().size(), 17u);
+    EXPECT_EQ(pg.utama.LinkStates().size(), 19u);
     EXPECT_EQ(pg.utama.LNamaFile, "Belum_ada_nama.tav");
 
     Menu uraian(AnalyzerKind::Uraian);
     EXPECT_EQ(uraian.Enabled(), StartLinks);
-    EXPECT_EQ(uraian.utama.LinkStates().size(), 15u);
+    EXPECT_EQ(uraian.utama.LinkStates().size(), 17u);
     EXPECT_EQ(uraian.utama.LNamaFile, "Belum_ada_nama.tur");
     // "Olah Semua Otomatis" takes the place of "Skor Dibobot"; no distractor link.
     std::vector<std::string> captions;
