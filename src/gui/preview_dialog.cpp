@@ -8,8 +8,8 @@
 #include "gui/report_text_view.h"
 #include "gui/widgets.h"
 
-#include <QApplication>
 #include "views/recent_documents.h"
+#include <QApplication>
 
 #include <QFileDialog>
 #include <QFileInfo>
