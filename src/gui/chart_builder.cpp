@@ -120,6 +120,8 @@ void AddBars(QChart& chart, const ScoreDistribution& distribution, QValueAxis* x
         outline->append(right - gap, 0);
     }
     auto* bars = new QAreaSeries(outline);
+    // An area series does not own the lines it spans; its children are deleted with it.
+    outline->setParent(bars);
     bars->setName("Jumlah subyek");
     bars->setColor(ChartColourOf(ChartColour::Bar));
     bars->setBorderColor(ChartColourOf(ChartColour::Bar).darker(140));
@@ -135,6 +137,9 @@ void AddBand(QChart& chart, QRectF area, const QColor& colour, QValueAxis* x, QV
     lower->append(area.left(), area.top());
     lower->append(area.right(), area.top());
     auto* band = new QAreaSeries(upper, lower);
+    // An area series does not own the lines it spans; its children are deleted with it.
+    upper->setParent(band);
+    lower->setParent(band);
     band->setColor(colour);
     band->setPen(Qt::NoPen);
     band->setName(name);
