@@ -21,6 +21,12 @@ public:
     // The user's regional decimal separator: numbers shown to a person use it, and essay scores
     // typed with it are read with it. Documents always use '.'.
     char DecimalSeparator = '.';
+    // The decimal point of essay scores in the raw data: the editor's rows and the document keep
+    // a score's decimals with it, and scoring reads them with it. Unset ('\0'), it is
+    // DecimalSeparator. The rows join their scores with ',', so where DecimalSeparator is ','
+    // the program sets '.' here: the editor then shows and takes ',' and keeps '.'.
+    char EssayPoint = '\0';
+    char EssayRowPoint() const { return EssayPoint != '\0' ? EssayPoint : DecimalSeparator; }
     // Path of the current document, or the bare default name of a new one.
     std::string FileName;
     // Version of the current document: that of the last document loaded, or the version set
@@ -31,5 +37,11 @@ public:
 // The user's documents folder with a trailing separator: XDG_DOCUMENTS_DIR (from the environment
 // or the user's user-dirs.dirs), else ~/Documents when it exists, else the program's folder.
 std::string FindDocumentsFolder();
+
+// The EssayPoint that a program sets for the user's regional decimal separator: '.' where that
+// is ',', which cannot stand inside an essay row, else the separator itself.
+constexpr char EssayPointFor(char decimalSeparator) {
+    return decimalSeparator == ',' ? '.' : decimalSeparator;
+}
 
 } // namespace taviro

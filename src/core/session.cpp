@@ -101,6 +101,23 @@ void Session::OpenDocument(const std::string& path, Progress& progress) {
     analButirSoal_->MarkAllForRecalc(true);
 }
 
+Session::KeptDocument Session::KeepDocument() const {
+    const TSaveLoadEngine& engine = dmSave_->Engine;
+    return {*dataMentah_,         *dataSkor_,      global_->FileName,
+            global_->FileVersion, engine.FileName, engine.FileVersion};
+}
+
+void Session::RestoreDocument(KeptDocument kept) {
+    dataMentah_->TakeLoaded(kept.DataMentah);
+    dataSkor_->TakeLoaded(kept.DataSkor);
+    global_->FileName = std::move(kept.FileName);
+    global_->FileVersion = std::move(kept.FileVersion);
+    TSaveLoadEngine& engine = dmSave_->Engine;
+    engine.FileName = std::move(kept.EngineFileName);
+    engine.FileVersion = std::move(kept.EngineFileVersion);
+    analButirSoal_->MarkAllForRecalc(true);
+}
+
 void Session::SaveDocument(const std::string& path) {
     TSaveLoadEngine& engine = dmSave_->Engine;
     const std::string previousName = engine.FileName;

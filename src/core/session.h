@@ -82,6 +82,22 @@ public:
     // (OperationCancelled).
     void OpenDocument(const std::string& path, Progress& progress = NoProgress());
 
+    // The open document as opening another one replaces it: its stored data, name and version.
+    struct KeptDocument {
+        TDataMentah DataMentah;
+        TDataSkor DataSkor;
+        std::string FileName;
+        std::string FileVersion;
+        std::string EngineFileName;
+        std::string EngineFileVersion;
+    };
+    // A copy of the open document, for an open whose later steps (the windows taking the new
+    // document in) may still be cancelled.
+    KeptDocument KeepDocument() const;
+    // Puts the kept document back in place of the open one; every analysis is marked stale, so
+    // that nothing computed from the other document shows.
+    void RestoreDocument(KeptDocument kept);
+
     // Saves the open document under the path, which becomes its FileName. On failure
     // (TaviroError) the old file is untouched and the document stays marked as changed.
     void SaveDocument(const std::string& path);

@@ -34,14 +34,16 @@ AnalyzerApp::AnalyzerApp(AnalyzerKind kind, std::vector<std::string> arguments,
       editor_(session_, ui_, windows_.Preview, utama_.FInfoJawaban),
       safety_(session_, ui_, RecoveryFolder(environment)) {
     session_.Global().DecimalSeparator = SystemDecimalSeparator();
+    // Essay scores with decimals can then be typed in every region, ',' ones included.
+    session_.Global().EssayPoint = EssayPointFor(session_.Global().DecimalSeparator);
     if (auto* lanjut = session_.Find<TDataAnalisisLanjut>()) {
         LoadBatasKeputusan(*lanjut);
     }
     main_ = std::make_unique<MainWindow>(utama_, std::move(arguments));
     ui_.Parent = main_.get();
     connections_.push_back(utama_.OnSetUpGrid.Connect([this] { editor_.SetUpGrid(); }));
-    connections_.push_back(
-        utama_.OnLoadGridFromData.Connect([this] { editor_.LoadGridFromData(); }));
+    connections_.push_back(utama_.OnLoadGridFromData.Connect(
+        [this](Progress& progress) { editor_.LoadGridFromData(progress); }));
     connections_.push_back(utama_.OnGoToAnswer.Connect(
         [this](int subject, int item) { editor_.GoToAnswer(subject, item); }));
     LoadSettings();

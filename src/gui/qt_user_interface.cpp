@@ -158,7 +158,7 @@ void QtUserInterface::ShowPreview() {
 }
 
 std::unique_ptr<Progress> QtUserInterface::StartProgress(const std::string& title) {
-    return std::make_unique<ProgressDialog>(QString::fromStdString(title), Parent);
+    return std::make_unique<ProgressDialog>(QString::fromStdString(title), Parent, ProgressDelay);
 }
 
 void QtUserInterface::ShowWindow(Window window) {

@@ -2,8 +2,10 @@
 
 #include "core/analyzer_kind.h"
 #include "core/signal.h"
+#include "gui/progress_dialog.h"
 #include "views/user_interface.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,8 +91,10 @@ public:
     // Without a connected handler the recovery question is the program's own dialog.
     RecoveryAnswer AskRecovery(const TFPemulihan& dialog) override;
     void OpenUrl(const std::string& url) override;
-    // A ProgressDialog over Parent.
+    // A ProgressDialog over Parent, shown once the operation has run for ProgressDelay (which
+    // tests shorten, to meet the dialog of a quick operation).
     std::unique_ptr<Progress> StartProgress(const std::string& title) override;
+    std::chrono::milliseconds ProgressDelay = ProgressDialog::Delay;
 
 private:
     QString Filter(bool withAllFiles) const;

@@ -1,6 +1,7 @@
 // One source for both analyzers; TAVIRO_URAIAN picks the essay analyzer.
 #include "gui/analyzer_app.h"
 #include "gui/program_icon.h"
+#include "gui/screen_fit.h"
 #include "gui/translations.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     taviro::gui::InstallIndonesianTranslation(application);
+    taviro::gui::FitWindowsToScreen(application);
     constexpr taviro::AnalyzerKind kind =
         TAVIRO_URAIAN ? taviro::AnalyzerKind::Uraian : taviro::AnalyzerKind::PilihanGanda;
     // The name, not the display name: Qt then titles message boxes with it but does not append

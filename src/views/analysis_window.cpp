@@ -27,7 +27,7 @@ void AnalysisWindow::ScoreWithProgress(Session& session, UserInterface& ui) {
     }
     const std::unique_ptr<Progress> progress = ui.StartProgress("Penyekoran Data");
     ScoreAllWithProgress(session.DataSkor(), session.DataMentah(), session.AnalButirSoal(),
-                         session.Global().DecimalSeparator, *progress);
+                         session.Global().EssayRowPoint(), *progress);
 }
 
 void AnalysisWindow::Cetak() {

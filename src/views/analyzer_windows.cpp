@@ -116,7 +116,7 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
     // the opening part, which reports them as it always has.
     try {
         ScoreAllWithProgress(session.DataSkor(), session.DataMentah(), session.AnalButirSoal(),
-                             session.Global().DecimalSeparator, progress);
+                             session.Global().EssayRowPoint(), progress);
     } catch (const TaviroError&) {
     }
     // The openings, the windows' parts, the analyses that no window shows.

@@ -14,6 +14,7 @@
 #include "views/write_string_to_row.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -72,9 +73,12 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The row's cells from firstCol on in the raw data's encoding.
-std::string RowText(const TextGrid& grid, int row, int firstCol, AnalyzerKind kind) {
+// The row's cells from firstCol on in the raw data's encoding: an essay score's shown decimal
+// point becomes the rows' one.
+std::string RowText(const TextGrid& grid, int row, int firstCol, AnalyzerKind kind,
+                    char shownPoint = '\0', char rowPoint = '\0') {
     const bool essay = kind == AnalyzerKind::Uraian;
+    const bool convert = essay && shownPoint != rowPoint && shownPoint != '\0' && rowPoint != '\0';
     std::string text;
     bool anyFilled = false;
     for (int col = firstCol; col < grid.ColCount(); ++col) {
@@ -82,7 +86,12 @@ std::string RowText(const TextGrid& grid, int row, int firstCol, AnalyzerKind ki
         if (cell.empty()) {
             text += '#';
         } else {
+            const std::size_t start = text.size();
             text += cell;
+            if (convert) {
+                std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                             shownPoint, rowPoint);
+            }
             anyFilled = true;
         }
         if (essay) {
@@ -223,16 +232,43 @@ void TFEditDatamEntah::SetUpGrid() {
     PlaceCursor(FirstItemCol, KeyRow);
 }
 
-void TFEditDatamEntah::LoadGridFromData() {
+void TFEditDatamEntah::LoadGridFromData(Progress& progress) {
+    // Filled in place of the grid moved aside, which a cancelled fill puts back.
+    TextGrid kept = std::move(SG);
+    SG = TextGrid();
+    SG.FixedRows = kept.FixedRows;
+    SG.FixedCols = kept.FixedCols;
+    const GridCell cursor = current_;
+    std::array<std::string, 3> counts = {LJumSubyek, LJumButir, LJumPilihanJwb};
+    try {
+        FillGrid(progress);
+    } catch (...) {
+        SG = std::move(kept);
+        current_ = cursor;
+        LJumSubyek = std::move(counts[0]);
+        LJumButir = std::move(counts[1]);
+        LJumPilihanJwb = std::move(counts[2]);
+        throw;
+    }
+}
+
+void TFEditDatamEntah::FillGrid(Progress& progress) {
+    // Reported every so many subjects: often enough for "Batal" to answer at once.
+    constexpr int SubjectsPerStep = 512;
     SetUpGrid();
     const TDataMentah& data = session_.DataMentah();
     const AnalyzerKind kind = Kind();
-    WriteStringToRow(SG, data.Kunci, FirstItemCol, KeyRow, kind);
+    WriteStringToRow(SG, data.Kunci, FirstItemCol, KeyRow, kind, EssayRowPoint(),
+                     EssayShownPoint());
     // Older multiple-choice documents carry no subject or item numbers: the grid keeps the
     // sequence numbers for them.
     const bool numbered = CarriesLabels(kind, session_.Global().FileVersion);
     const int subjects = std::min(data.JawabanCount(), data.JumSubyek);
+    progress.Stage(FillStage, std::max(subjects, 0));
     for (int i = 0; i < subjects; ++i) {
+        if (i % SubjectsPerStep == 0) {
+            progress.Step(i);
+        }
         const TJawaban& jawaban = data.GetJawaban(i);
         const int row = i + FirstSubjectRow;
         SG.SetCell(row, NameCol, jawaban.Nama);
@@ -240,7 +276,8 @@ void TFEditDatamEntah::LoadGridFromData() {
         if (numbered && jawaban.NoSubyek != "-1") {
             SG.SetCell(row, NumberCol, jawaban.NoSubyek);
         }
-        WriteStringToRow(SG, jawaban.Jwb, FirstItemCol, row, kind);
+        WriteStringToRow(SG, jawaban.Jwb, FirstItemCol, row, kind, EssayRowPoint(),
+                         EssayShownPoint());
     }
     PlaceCursor(FirstItemCol, KeyRow);
     if (numbered) {
@@ -252,7 +289,7 @@ void TFEditDatamEntah::LoadGridFromData() {
 }
 
 std::string TFEditDatamEntah::GridRowToString(int row, int firstCol) const {
-    return RowText(SG, row, firstCol, Kind());
+    return RowText(SG, row, firstCol, Kind(), EssayShownPoint(), EssayRowPoint());
 }
 
 void TFEditDatamEntah::SaveGridToData() {
@@ -334,19 +371,35 @@ void TFEditDatamEntah::MoveToNextCell() {
     }
 }
 
-char TFEditDatamEntah::EssayDecimalPoint() const {
-    // The scores of a row are joined by ',': a ',' inside a score would split it in two, so a
-    // region that writes decimals with ',' types whole scores only.
-    const char point = session_.Global().DecimalSeparator;
+char TFEditDatamEntah::EssayRowPoint() const {
+    // The scores of a row are joined by ',': a ',' inside a score would split it in two, so rows
+    // kept with ',' as their point take whole scores only.
+    const char point = session_.Global().EssayRowPoint();
     return point == ',' ? '\0' : point;
 }
 
+char TFEditDatamEntah::EssayShownPoint() const {
+    return EssayRowPoint() == '\0' ? '\0' : session_.Global().DecimalSeparator;
+}
+
+std::string TFEditDatamEntah::AsShownScore(std::string_view text) const {
+    std::string shown(text);
+    const char rowPoint = EssayRowPoint();
+    const char shownPoint = EssayShownPoint();
+    if (Kind() == AnalyzerKind::Uraian && rowPoint != shownPoint) {
+        std::replace(shown.begin(), shown.end(), rowPoint, shownPoint);
+    }
+    return shown;
+}
+
 bool TFEditDatamEntah::IsSecondDecimalPoint(std::string_view cell, std::string_view typed) const {
-    const char point = EssayDecimalPoint();
-    return Kind() == AnalyzerKind::Uraian && point != '\0' &&
-           std::count(typed.begin(), typed.end(), point) +
-                   std::count(cell.begin(), cell.end(), point) >
-               1;
+    const char rowPoint = EssayRowPoint();
+    const char shownPoint = EssayShownPoint();
+    const auto points = [&](std::string_view text) {
+        return std::count_if(text.begin(), text.end(),
+                             [&](char c) { return c == rowPoint || c == shownPoint; });
+    };
+    return Kind() == AnalyzerKind::Uraian && rowPoint != '\0' && points(cell) + points(typed) > 1;
 }
 
 bool TFEditDatamEntah::IsAnswerCharacter(std::string_view typed) const {
@@ -358,7 +411,10 @@ bool TFEditDatamEntah::IsAnswerCharacter(std::string_view typed) const {
         return true;
     }
     if (Kind() == AnalyzerKind::Uraian) {
-        return (c >= '0' && c <= '9') || (c == EssayDecimalPoint() && c != '\0');
+        // The rows' own point is taken beside the regional one: it is what documents from other
+        // regions hold, and it cannot be read as anything else inside one score.
+        return (c >= '0' && c <= '9') ||
+               (c != '\0' && (c == EssayShownPoint() || c == EssayRowPoint()));
     }
     const int options = session_.DataMentah().JumPilihan;
     if (c >= 'a' && c <= 'z') {
@@ -493,7 +549,8 @@ void TFEditDatamEntah::PressKey(const EditorKey& key) {
     const std::string_view text = SG.Cell(at.Row, at.Col);
     switch (key.Code) {
     case KeyCode::Character:
-        SetCellText(at, std::string(text) + key.Text);
+        SetCellText(at, std::string(text) +
+                            (at.Col >= FirstItemCol ? AsShownScore(key.Text) : key.Text));
         break;
     case KeyCode::Backspace:
         SetCellText(at, WithoutLastCharacter(text));
@@ -544,7 +601,8 @@ void TFEditDatamEntah::Paste(std::string_view text, GridCell cell) {
             return;
         }
     }
-    SetCellText(cell, std::string(SG.Cell(cell.Row, cell.Col)) + std::string(pasted));
+    SetCellText(cell, std::string(SG.Cell(cell.Row, cell.Col)) +
+                          (cell.Col >= FirstItemCol ? AsShownScore(pasted) : std::string(pasted)));
     SGKeyUp();
 }
 
@@ -739,8 +797,8 @@ std::string TFEditDatamEntah::KeyAsGridRow(const std::string& kunci) const {
     row.FixedRows = 0;
     row.FixedCols = 0;
     row.SetSize(1, SG.ColCount());
-    WriteStringToRow(row, kunci, FirstItemCol, 0, Kind());
-    return RowText(row, 0, FirstItemCol, Kind());
+    WriteStringToRow(row, kunci, FirstItemCol, 0, Kind(), EssayRowPoint(), EssayShownPoint());
+    return RowText(row, 0, FirstItemCol, Kind(), EssayShownPoint(), EssayRowPoint());
 }
 
 void TFEditDatamEntah::SBTambahDataClick() {
@@ -803,7 +861,8 @@ void TFEditDatamEntah::AppendSubjectRows(const TDataMentah& other) {
         if (subject->NoSubyek != "-1") {
             SG.SetCell(row, NumberCol, subject->NoSubyek);
         }
-        WriteStringToRow(SG, subject->Jwb, FirstItemCol, row, Kind());
+        WriteStringToRow(SG, subject->Jwb, FirstItemCol, row, Kind(), EssayRowPoint(),
+                         EssayShownPoint());
     }
     MarkEdited();
 }

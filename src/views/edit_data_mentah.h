@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analyzer_kind.h"
+#include "core/progress.h"
 #include "core/report/text_grid.h"
 #include "views/document_commands.h"
 #include "views/editor_dialogs.h"
@@ -116,15 +117,20 @@ public:
     // An empty grid for the counts of the raw data, numbered, the cursor on the first key cell.
     // Counts below 0 are taken as 0, in the raw data too, so the grid always has its heading rows.
     void SetUpGrid();
-    // The grid filled from the raw data.
-    void LoadGridFromData();
+    // The grid filled from the raw data, a stage of the progress's operation. When the user
+    // cancels it (OperationCancelled from the progress) the grid, its cursor and the counts shown
+    // stay as they were.
+    void LoadGridFromData(Progress& progress = NoProgress());
+    // The title of the fill's stage.
+    static constexpr std::string_view FillStage = "Mengisi tabel data mentah";
     // The raw data rebuilt from the grid: key, subjects, item numbers. The counts and IsChanged
     // stay; the data is marked for rescoring.
     void SaveGridToData();
     // The same into another raw data object, which keeps its counts and IsChanged.
     void FillDataFromGrid(TDataMentah& data) const;
     // The row's cells from firstCol on as the raw data keeps them: multiple choice one character
-    // per cell, essay the cells joined by ','; "#" for an empty cell; "" when every cell is empty.
+    // per cell, essay the cells joined by ',' with their decimals in the rows' point; "#" for an
+    // empty cell; "" when every cell is empty.
     std::string GridRowToString(int row, int firstCol) const;
     // Caption := "Edit Data Mentah: " and the document's file name.
     void UpdateCaption();
@@ -242,6 +248,7 @@ private:
     TFEditDatamEntah(Session& session, UserInterface& ui, TFMemoCetak& preview,
                      TFInfoJawaban* sharedInfoJawaban);
     void WriteFixedHeadings();
+    void FillGrid(Progress& progress);
     // Another document's subjects as new rows below the last one.
     void AppendSubjectRows(const TDataMentah& other);
     void NumberSubjectRows();
@@ -255,9 +262,13 @@ private:
     // the next row (the same row when it is the last).
     void MoveToNextCell();
     bool IsAnswerCharacter(std::string_view typed) const;
-    // The decimal point an essay score may be typed with: the regional one, or none ('\0') where
-    // that is ','.
-    char EssayDecimalPoint() const;
+    // The decimal point an essay score shows and is typed with (the regional one), and the one the
+    // rows keep; none ('\0') for both where the rows could not tell it from their own ','.
+    char EssayShownPoint() const;
+    char EssayRowPoint() const;
+    // A typed or pasted essay score with the rows' point, which is taken too, shown as the
+    // regional one.
+    std::string AsShownScore(std::string_view text) const;
     // The typed text would give the essay cell a second decimal point.
     bool IsSecondDecimalPoint(std::string_view cell, std::string_view typed) const;
     void Refuse(std::string_view message);

@@ -81,7 +81,9 @@ void TFEditDatamEntah::PasteClipboard(std::string_view text) {
             if (!IsEditable(row, col)) {
                 continue;
             }
-            const std::string_view value = Trim(cells[static_cast<std::size_t>(c)]);
+            const std::string value = col >= FirstItemCol
+                                          ? AsShownScore(Trim(cells[static_cast<std::size_t>(c)]))
+                                          : std::string(Trim(cells[static_cast<std::size_t>(c)]));
             if (SG.Cell(row, col) != value) {
                 SG.SetCell(row, col, value);
                 changed = true;
@@ -133,6 +135,7 @@ std::optional<std::string> TFEditDatamEntah::CheckPastedBlock(const ClipboardBlo
                 for (std::size_t i = 0; valid && i < value.size(); ++i) {
                     valid = IsAnswerCharacter(value.substr(i, 1));
                 }
+                valid = valid && !IsSecondDecimalPoint({}, value);
             } else {
                 valid = value.empty() || IsAnswerCharacter(value);
             }

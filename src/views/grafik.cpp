@@ -63,7 +63,8 @@ void TFGrafik::RefreshView() {
     sem_.reset();
     const char separator = session_.Global().DecimalSeparator;
     TDataSkor& skor = session_.DataSkor();
-    skor.ScoreAll(session_.DataMentah(), session_.AnalButirSoal(), separator);
+    skor.ScoreAll(session_.DataMentah(), session_.AnalButirSoal(),
+                  session_.Global().EssayRowPoint());
 
     const TDataHitung* kesukaran = Computed(session_, "TDataKesukaran");
     const TDataHitung* pembeda = Computed(session_, "TDataPembeda");

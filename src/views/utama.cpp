@@ -295,7 +295,7 @@ void TFUtama::ImporSpreadsheet() {
         Events.Replaced();
         LNamaFile = session_.Global().FileName;
         SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
-        OnLoadGridFromData();
+        OnLoadGridFromData(NoProgress());
         // Nothing of it is on disk yet.
         session_.DataMentah().IsChanged = true;
         windows_.DocumentOpened();
@@ -311,7 +311,16 @@ void TFUtama::OpenDocument(const std::string& path) {
     }
     if (!Guard([&] {
             const std::unique_ptr<Progress> progress = ui_.StartProgress("Membuka dokumen");
+            // The editor's grid is filled within the same progress: until it is, "Batal" still
+            // puts the previous document back.
+            Session::KeptDocument previous = session_.KeepDocument();
             session_.OpenDocument(path, *progress);
+            try {
+                OnLoadGridFromData(*progress);
+            } catch (...) {
+                session_.RestoreDocument(std::move(previous));
+                throw;
+            }
         })) {
         return;
     }
@@ -322,7 +331,6 @@ void TFUtama::OpenDocument(const std::string& path) {
     // Before the editor is shown, in which the new document's editing begins.
     Events.Replaced();
     Guard([this] {
-        OnLoadGridFromData();
         session_.DataMentah().IsChanged = false;
         windows_.DocumentOpened();
         ui_.ShowWindow(Window::EditDataMentah);
@@ -382,7 +390,7 @@ void TFUtama::DocumentRecovered() {
     LNamaFile = session_.Global().FileName;
     SetEnabled({MenuLink::LEditDataMentah, MenuLink::LSimpan, MenuLink::LSaveAs}, true);
     Guard([this] {
-        OnLoadGridFromData();
+        OnLoadGridFromData(NoProgress());
         windows_.DocumentOpened();
         session_.AnalButirSoal().MarkAllForRecalc(true);
     });
@@ -415,15 +423,19 @@ bool TFUtama::ScoreFirst() {
         return true;
     } catch (const OperationCancelled&) {
     } catch (const TaviroCellError& error) {
-        ui_.Beep();
-        if (ui_.AskYesNo(std::string(error.what()) + "\n\n" + std::string(GoToCellQuestion))) {
-            OnGoToAnswer(error.Subject, error.Item);
-            Guard([this] { ui_.ShowWindow(Window::EditDataMentah); });
-        }
+        OfferGoToCell(error);
     } catch (const TaviroError& error) {
         ui_.ShowError(error.what());
     }
     return false;
+}
+
+void TFUtama::OfferGoToCell(const TaviroCellError& error) {
+    ui_.Beep();
+    if (ui_.AskYesNo(std::string(error.what()) + "\n\n" + std::string(GoToCellQuestion))) {
+        OnGoToAnswer(error.Subject, error.Item);
+        Guard([this] { ui_.ShowWindow(Window::EditDataMentah); });
+    }
 }
 
 void TFUtama::PenyekoranData() {
@@ -435,7 +447,15 @@ void TFUtama::SkorDibobot() {
 }
 
 void TFUtama::OlahSemuaOtomatis() {
-    Guard([this] { windows_.OlahSemuaOtomatis(); });
+    Guard([this] {
+        // The score error stops the report before its preview opens; the cell can be mended at
+        // once, as from the score windows.
+        try {
+            windows_.OlahSemuaOtomatis();
+        } catch (const TaviroCellError& error) {
+            OfferGoToCell(error);
+        }
+    });
     // Even a failed run may have rescored, so the links follow the raw data in any case.
     UpdateMenu();
 }

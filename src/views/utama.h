@@ -18,6 +18,7 @@
 namespace taviro {
 
 class AnalyzerWindows;
+class TaviroCellError;
 class Session;
 
 // One link as the menu draws it.
@@ -55,8 +56,8 @@ public:
     // The keyboard shortcut of a link ("Ctrl+N"), empty for one without; F1 is "SBAbout"'s.
     static std::string_view Shortcut(MenuLink link);
     static constexpr std::string_view AboutShortcut = "F1";
-    // A score window did not open because of a cell of the raw data: the question after its
-    // message.
+    // A score window or "Olah Semua Otomatis" stopped at a cell of the raw data: the question
+    // after its message.
     static constexpr std::string_view GoToCellQuestion =
         "Pindah ke sel itu di \"Edit Data Mentah\" untuk memperbaikinya?";
     static std::string SBAboutCaption();
@@ -79,9 +80,10 @@ public:
     TFAbout FAbout;
 
     // Connected by the program to the raw data editor: an empty grid for the counts of the raw
-    // data, and the grid filled from the raw data.
+    // data, and the grid filled from the raw data, reporting to the progress of the operation
+    // (opening a document: a cancelled fill leaves the editor's grid as it was).
     Signal<> OnSetUpGrid;
-    Signal<> OnLoadGridFromData;
+    Signal<Progress&> OnLoadGridFromData;
     // Connected by the program to the raw data editor: its cursor to the answer cell of a subject
     // and an item (0-based positions in the raw data).
     Signal<int, int> OnGoToAnswer;
@@ -159,6 +161,9 @@ private:
     void OpenScoreWindow(Window window);
     // Scores the raw data when it waits for it; false after an error, which was shown.
     bool ScoreFirst();
+    // A scoring error in a cell of the raw data: its message with a beep and the offer to go to
+    // that cell in the editor, which opens there when the user agrees.
+    void OfferGoToCell(const TaviroCellError& error);
     // The open document's name goes to the top of the recent list.
     void RememberDocument();
     void SetEnabled(std::initializer_list<MenuLink> links, bool enabled);

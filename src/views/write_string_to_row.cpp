@@ -7,7 +7,7 @@
 namespace taviro {
 
 void WriteStringToRow(TextGrid& grid, std::string_view text, int startCol, int row,
-                      AnalyzerKind kind) {
+                      AnalyzerKind kind, char rowPoint, char shownPoint) {
     // Only the cells that the row has: a damaged document's answer string may be far longer.
     const auto room = static_cast<std::size_t>(std::max(grid.ColCount() - startCol, 0));
     if (text.empty() || room == 0) {
@@ -28,6 +28,9 @@ void WriteStringToRow(TextGrid& grid, std::string_view text, int startCol, int r
             const std::size_t end = std::min(text.find(',', start), text.size());
             const std::string_view piece = text.substr(start, end - start);
             cells.emplace_back(piece == "#" ? std::string_view() : piece);
+            if (rowPoint != shownPoint && rowPoint != '\0' && shownPoint != '\0') {
+                std::replace(cells.back().begin(), cells.back().end(), rowPoint, shownPoint);
+            }
             start = end + 1;
         }
     }

@@ -11,8 +11,9 @@ namespace taviro {
 // Multiple choice: one character per cell. Essay: one ','-separated piece per cell, an empty
 // piece between two ',' giving an empty cell and a ',' at the very end adding none. A "#" (the
 // editor's empty cell) gives an empty cell in both; an empty text writes nothing, and no cell
-// outside the written run or outside the grid is touched.
+// outside the written run or outside the grid is touched. An essay score's decimal point
+// rowPoint is written as shownPoint, where both are given.
 void WriteStringToRow(TextGrid& grid, std::string_view text, int startCol, int row,
-                      AnalyzerKind kind);
+                      AnalyzerKind kind, char rowPoint = '\0', char shownPoint = '\0');
 
 } // namespace taviro

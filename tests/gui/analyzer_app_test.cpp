@@ -5,23 +5,28 @@
 #include "gui/confirm_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/new_file_dialog.h"
+#include "gui/preview_dialog.h"
 #include "support/analyzer_kinds.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "support/test_files.h"
 #include "user_actions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -365,6 +370,112 @@ TEST(AnalyzerApp, ADocumentThatFailsToLoadLeavesThePreviousOneOpen) {
         EXPECT_EQ(data.JumSubyek, subjects);
         EXPECT_EQ(data.Jawaban.front().Nama, firstName);
         EXPECT_EQ(analyzer.app.Utama().LinkStates(), states);
+    }
+}
+
+// "Olah Semua Otomatis" that stops at a score above the ideal score shows the real question
+// dialog, opens no preview, and goes to the editor only when asked to.
+TEST(AnalyzerApp, OlahSemuaStoppedByAScoreOffersTheCellAndOpensNoPreview) {
+    for (const bool goThere : {true, false}) {
+        SCOPED_TRACE(goThere ? "YA" : "TIDAK");
+        Analyzer analyzer(AnalyzerKind::Uraian);
+        analyzer.app.Show();
+        AnswerFileDialog(analyzer.Copy("ujian"));
+        analyzer.Click(MenuLink::LBacaFile);
+        ASSERT_EQ(analyzer.EditorShown, 1);
+        TDataMentah& data = analyzer.app.Session().DataMentah();
+        data.Kunci = "50,50,50";
+        data.GetJawaban(1).Jwb = "1,90,2";
+        data.IsNeedRecalc = true;
+
+        // A preview would wait for the user: it is closed and counted, never waited on.
+        int previews = 0;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&previews] {
+            if (auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
+                ++previews;
+                preview->reject();
+            }
+        });
+        closer.start();
+        std::vector<QString> questions;
+        PlayModal([&questions, goThere](QWidget* modal) {
+            if (auto* dialog = Expect<ConfirmDialog>(modal)) {
+                questions.push_back(dialog->findChild<QLabel*>("LPesan")->text());
+                QTest::mouseClick(dialog->Button(goThere ? "YA" : "TIDAK"), Qt::LeftButton);
+            }
+        });
+        analyzer.Click(MenuLink::LOlahSemua);
+
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_TRUE(questions[0].startsWith("Skor lebih besar daripada skor ideal pada subyek dg "
+                                            "nomor urut 2, butir ke-2"))
+            << questions[0].toStdString();
+        EXPECT_TRUE(questions[0].endsWith(
+            QString::fromUtf8(TFUtama::GoToCellQuestion.data(), TFUtama::GoToCellQuestion.size())));
+        EXPECT_EQ(previews, 0);
+        EXPECT_EQ(analyzer.EditorShown, goThere ? 2 : 1);
+        if (goThere) {
+            EXPECT_EQ(analyzer.app.Editor().CurrentCell(),
+                      (GridCell{TFEditDatamEntah::FirstItemCol + 1,
+                                TFEditDatamEntah::FirstSubjectRow + 1}));
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// "Batal" while the editor takes the newly read document in: the previous document stays open,
+// in the menu and in the editor's grid, and no message follows.
+TEST(AnalyzerApp, CancellingTheEditorsFillKeepsThePreviousDocument) {
+    for (const AnalyzerKind kind : BothKinds()) {
+        SCOPED_TRACE(KindName(kind));
+        Analyzer analyzer(kind);
+        analyzer.app.Show();
+        const std::string first = analyzer.Copy("pertama");
+        AnswerFileDialog(first);
+        analyzer.Click(MenuLink::LBacaFile);
+        ASSERT_EQ(analyzer.Global().FileName, first);
+        const TFEditDatamEntah& editor = analyzer.app.Editor();
+        const std::string firstName = "Zed";
+        analyzer.app.Session().DataMentah().GetJawaban(0).Nama = firstName;
+        analyzer.app.Editor().LoadGridFromData();
+        const auto grid = test::GridCells(editor.SG);
+        const std::string document = [&] {
+            analyzer.app.Session().dmSave().Engine.WriteCopy(analyzer.folder.File("salinan"));
+            return test::ReadFile(analyzer.folder.File("salinan"));
+        }();
+
+        // The dialog shows at once, and the user clicks "Batal" as the fill begins.
+        analyzer.app.Ui().ProgressDelay = std::chrono::milliseconds(0);
+        QStringList stages;
+        QTimer user;
+        user.setInterval(0);
+        QObject::connect(&user, &QTimer::timeout, [&stages] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || (!stages.isEmpty() && stages.back() == dialog->labelText())) {
+                return;
+            }
+            stages.push_back(dialog->labelText());
+            if (dialog->labelText() == QString::fromUtf8(TFEditDatamEntah::FillStage.data(),
+                                                         TFEditDatamEntah::FillStage.size())) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>("Batal"), Qt::LeftButton);
+            }
+        });
+        user.start();
+        AnswerFileDialog(analyzer.Copy("kedua"));
+        analyzer.Click(MenuLink::LBacaFile);
+        user.stop();
+
+        EXPECT_EQ(stages, (QStringList{"Membaca dokumen", "Mengisi tabel data mentah"}));
+        EXPECT_EQ(analyzer.Global().FileName, first);
+        EXPECT_EQ(analyzer.Main().FileName()->text().toStdString(), first);
+        EXPECT_EQ(analyzer.EditorShown, 1);
+        EXPECT_EQ(test::GridCells(editor.SG), grid);
+        EXPECT_EQ(analyzer.app.Session().DataMentah().GetJawaban(0).Nama, firstName);
+        analyzer.app.Session().dmSave().Engine.WriteCopy(analyzer.folder.File("salinan"));
+        EXPECT_EQ(test::ReadFile(analyzer.folder.File("salinan")), document);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 

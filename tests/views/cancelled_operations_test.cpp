@@ -4,8 +4,10 @@
 #include "core/session.h"
 #include "support/analyzer_kinds.h"
 #include "support/fake_user_interface.h"
+#include "support/grid_cells.h"
 #include "support/test_files.h"
 #include "views/analyzer_windows.h"
+#include "views/edit_data_mentah.h"
 #include "views/utama.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +66,11 @@ private:
 
 struct Analyzer {
     explicit Analyzer(AnalyzerKind kind)
-        : session(kind), windows(session, ui), utama(session, ui, windows) {
+        : session(kind), windows(session, ui), utama(session, ui, windows),
+          editor(session, ui, windows.Preview) {
+        hooks.push_back(utama.OnSetUpGrid.Connect([this] { editor.SetUpGrid(); }));
+        hooks.push_back(utama.OnLoadGridFromData.Connect(
+            [this](Progress& progress) { editor.LoadGridFromData(progress); }));
         ui.OnShowWindow = [this](Window window) {
             if (AnalysisWindow* logic = windows.Find(window)) {
                 logic->RefreshView();
@@ -78,6 +84,8 @@ struct Analyzer {
     Session session;
     AnalyzerWindows windows;
     TFUtama utama;
+    TFEditDatamEntah editor;
+    std::vector<Connection> hooks;
     test::TempFolder folder;
     int editorShown = 0;
 
@@ -111,6 +119,15 @@ const std::vector<MenuOperation>& Operations() {
          [](Analyzer& a) {
              a.session.NewDocument(2, 3, 4);
              a.utama.UpdateMenu();
+         },
+         [](Analyzer& a) { a.utama.OpenDocument(Copy(a, "lain")); }},
+        // The editor's grid of the open document is filled anew within the open's progress.
+        {"Baca File over an open document",
+         [](Analyzer& a) {
+             a.utama.OpenDocument(Copy(a, "kelas"));
+             a.session.DataMentah().GetJawaban(0).Nama = "Zed";
+             a.editor.LoadGridFromData();
+             a.editor.GoToAnswer(1, 1);
          },
          [](Analyzer& a) { a.utama.OpenDocument(Copy(a, "lain")); }},
         {"Olah Semua Otomatis",
@@ -154,6 +171,9 @@ TEST(CancelledMenuOperations, LeaveEverythingAsItWas) {
                 const auto links = analyzer.utama.LinkStates();
                 const int editorShown = analyzer.editorShown;
                 const bool needRescoring = analyzer.session.DataMentah().IsNeedRecalc;
+                const auto grid = test::GridCells(analyzer.editor.SG);
+                const GridCell cursor = analyzer.editor.CurrentCell();
+                const std::string subjects = analyzer.editor.LJumSubyek;
 
                 analyzer.ui.Steps = 0;
                 analyzer.ui.CancelAt = cancelAt;
@@ -166,6 +186,9 @@ TEST(CancelledMenuOperations, LeaveEverythingAsItWas) {
                 EXPECT_EQ(analyzer.utama.LinkStates(), links);
                 EXPECT_EQ(analyzer.session.DataMentah().IsNeedRecalc, needRescoring);
                 EXPECT_EQ(analyzer.editorShown, editorShown);
+                EXPECT_EQ(test::GridCells(analyzer.editor.SG), grid);
+                EXPECT_EQ(analyzer.editor.CurrentCell(), cursor);
+                EXPECT_EQ(analyzer.editor.LJumSubyek, subjects);
                 EXPECT_TRUE(analyzer.ui.Errors.empty()) << analyzer.ui.Errors.front();
                 EXPECT_TRUE(analyzer.ui.Messages.empty());
                 EXPECT_EQ(analyzer.ui.PreviewsShown, 0);

@@ -42,7 +42,8 @@ public:
         : windows(session, ui), utama(session, ui, windows), editor(session, ui, preview),
           safety(session, ui, (folder.Path() / "pemulihan").string(),
                  {ProcessIdentity::Current().Host, pid}) {
-        hooks.push_back(utama.OnLoadGridFromData.Connect([this] { editor.LoadGridFromData(); }));
+        hooks.push_back(utama.OnLoadGridFromData.Connect(
+            [this](Progress& progress) { editor.LoadGridFromData(progress); }));
         hooks.push_back(utama.OnSetUpGrid.Connect([this] { editor.SetUpGrid(); }));
         for (DocumentEvents* events : {&utama.Events, &editor.Events}) {
             for (Connection& connection : safety.Watch(*events)) {

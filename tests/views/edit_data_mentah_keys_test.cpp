@@ -396,6 +396,80 @@ TEST_F(EssayKeysTest, ADecimalScoreTakesTheRegionalPointOnce) {
     EXPECT_DOUBLE_EQ(session.DataSkor().GetItem(0).SkorAkhir, 1.25);
 }
 
+// What the program sets up for a region: its decimal separator, and the point the essay rows keep.
+void UseRegion(Session& session, char separator) {
+    session.Global().DecimalSeparator = separator;
+    session.Global().EssayPoint = EssayPointFor(separator);
+}
+
+// As the program sets it up, a region that writes decimals with ',' types them with ',' and with
+// '.', which cannot mean anything else inside one score; the cell shows ',', the row keeps '.',
+// as a document from a '.' region holds it. A '.' region keeps refusing ',', which is the rows'
+// own separator there.
+TEST_F(EssayKeysTest, TheProgramsRegionTypesDecimalsWithItsOwnPoint) {
+    struct Case {
+        char Region;
+        std::string Typed;
+        std::string Cell;
+        std::string Message;
+        std::string Stored;
+    };
+    const std::string invalid(TFEditDatamEntah::EssayInvalidMessage);
+    const std::string second(TFEditDatamEntah::SecondDecimalPointMessage);
+    const std::vector<Case> cases = {
+        {',', "2,5", "2,5", "", "2.5"},      {',', "2.5", "2,5", "", "2.5"},
+        {',', "2,5,", "2,5", second, "2.5"}, {',', "2,5.", "2,5", second, "2.5"},
+        {',', "12", "12", "", "12"},         {'.', "2.5", "2.5", "", "2.5"},
+        {'.', "2,5", "25", invalid, "25"},   {'.', "2.5.", "2.5", second, "2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed + " in a region of " + std::string(1, c.Region));
+        UseRegion(session, c.Region);
+        Empty(3, 3);
+        ui.Messages.clear();
+        Click(3, 3);
+        editor.TypeText(c.Typed);
+        EXPECT_EQ(Cell(3, 3), c.Cell);
+        EXPECT_EQ(ui.Messages, c.Message.empty() ? Cells{} : Cells{c.Message});
+        EXPECT_EQ(editor.GridRowToString(3, TFEditDatamEntah::FirstItemCol), c.Stored + ",#,#");
+    }
+}
+
+// The whole way of a decimal score in a ',' region: typed and pasted in the grid, saved into the
+// raw data with '.', scored, and shown again with ',' when the document is opened.
+TEST_F(EssayKeysTest, DecimalScoresOfACommaRegionAreStoredScoredAndShownAgain) {
+    UseRegion(session, ',');
+    Empty(2, 3);
+    Click(3, 2);
+    editor.TypeText("10\r7,5\r5");
+    editor.Paste("2.25", GridCell{3, 3});
+    editor.Paste("1,5", GridCell{4, 3});
+    Click(5, 3);
+    editor.PasteClipboard("4,5\n*\n");
+    EXPECT_TRUE(ui.Messages.empty());
+    EXPECT_EQ(Row(3, 3), (Cells{"2,25", "1,5", "4,5"}));
+    EXPECT_EQ(Row(4, 3), (Cells{"", "", "*"}));
+
+    editor.SaveGridToData();
+    EXPECT_EQ(Data().Kunci, "10,7.5,5");
+    EXPECT_EQ(Data().GetJawaban(0).Jwb, "2.25,1.5,4.5");
+    EXPECT_EQ(Data().GetJawaban(1).Jwb, "#,#,*");
+    Data().IsNeedRecalc = true;
+    session.DataSkor().ScoreAll(Data(), session.AnalButirSoal(), session.Global().EssayRowPoint());
+    EXPECT_DOUBLE_EQ(session.DataSkor().GetItem(0).SkorAkhir, 8.25);
+
+    Open();
+    EXPECT_EQ(Row(2, 3), (Cells{"10", "7,5", "5"}));
+    EXPECT_EQ(Row(3, 3), (Cells{"2,25", "1,5", "4,5"}));
+
+    // A pasted block follows the typing rules: one point to a score.
+    const std::vector<Cells> before = GridCells(editor.SG);
+    Click(3, 3);
+    editor.PasteClipboard("1,5.5\t2\n");
+    EXPECT_EQ(ui.Messages.size(), 1u);
+    EXPECT_EQ(GridCells(editor.SG), before);
+}
+
 TEST_F(EssayKeysTest, ScoresOfSeveralDigitsStayWithoutMovingOn) {
     Click(3, 2);
     editor.TypeText("15");

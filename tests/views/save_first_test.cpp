@@ -37,7 +37,8 @@ public:
             test::FixturesDir() / "documents" / "example-pilihan-ganda" / "input.tav";
         fs::copy_file(example, path);
         fs::copy_file(example, other);
-        hooks.push_back(utama.OnLoadGridFromData.Connect([this] { editor.LoadGridFromData(); }));
+        hooks.push_back(utama.OnLoadGridFromData.Connect(
+            [this](Progress& progress) { editor.LoadGridFromData(progress); }));
         hooks.push_back(utama.OnSetUpGrid.Connect([this] { editor.SetUpGrid(); }));
         hooks.push_back(utama.OnClose.Connect([this] { Closed = utama.FormCloseQuery(); }));
         ui.OnNewFileDialog = [this](TFInfoJawaban& dialog) {

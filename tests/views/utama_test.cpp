@@ -58,8 +58,8 @@ public:
     explicit Menu(AnalyzerKind kind = AnalyzerKind::PilihanGanda)
         : session(kind), windows(session, ui), utama(session, ui, windows) {
         hooks.push_back(utama.OnSetUpGrid.Connect([this] { Log.emplace_back("SetUpGrid"); }));
-        hooks.push_back(
-            utama.OnLoadGridFromData.Connect([this] { Log.emplace_back("LoadGridFromData"); }));
+        hooks.push_back(utama.OnLoadGridFromData.Connect(
+            [this](Progress&) { Log.emplace_back("LoadGridFromData"); }));
         ui.OnNewFileDialog = [this](TFInfoJawaban& dialog) {
             dialog.EJumSubyek = "4";
             dialog.EJumButir = "3";
@@ -649,14 +649,20 @@ TEST(UtamaTest, NewDocumentAfterAnOpenOneSavesEmptyScoresAndEveryAnalysisIsStale
     }
 }
 
-// A score above the ideal score opens no empty window: the message offers the editor at the cell.
+// A score above the ideal score opens no empty window and no preview, whether a score window or
+// "Olah Semua Otomatis" meets it: the message offers the editor at the cell.
 TEST(UtamaTest, ScoreAboveTheIdealOpensNoWindowAndOffersTheCell) {
     struct Case {
         std::string Name;
+        MenuLink Link;
         bool GoThere;
         std::vector<Window> Shown;
     };
-    for (const Case& c : {Case{"Ya", true, {Window::EditDataMentah}}, Case{"Tidak", false, {}}}) {
+    for (const Case& c :
+         {Case{"PenyekoranYa", MenuLink::LPenyekoran, true, {Window::EditDataMentah}},
+          Case{"PenyekoranTidak", MenuLink::LPenyekoran, false, {}},
+          Case{"OlahSemuaYa", MenuLink::LOlahSemua, true, {Window::EditDataMentah}},
+          Case{"OlahSemuaTidak", MenuLink::LOlahSemua, false, {}}}) {
         SCOPED_TRACE(c.Name);
         Menu m(AnalyzerKind::Uraian);
         m.utama.OpenDocument(m.Copy("ujian.tur"));
@@ -670,14 +676,16 @@ TEST(UtamaTest, ScoreAboveTheIdealOpensNoWindowAndOffersTheCell) {
         m.ui.WindowsShown.clear();
         m.ui.YesNoAnswers = {c.GoThere};
 
-        m.utama.LinkClick(MenuLink::LPenyekoran);
+        m.utama.LinkClick(c.Link);
 
         ASSERT_EQ(m.ui.Questions.size(), 1u);
         EXPECT_EQ(m.ui.Questions[0],
                   "Skor lebih besar daripada skor ideal pada subyek dg nomor urut 2, butir ke-2"
                   "\n\nPindah ke sel itu di \"Edit Data Mentah\" untuk memperbaikinya?");
         EXPECT_EQ(m.ui.Beeps, 1);
+        EXPECT_EQ(m.ui.Errors, std::vector<std::string>{});
         EXPECT_EQ(m.ui.WindowsShown, c.Shown);
+        EXPECT_EQ(m.ui.PreviewsShown, 0);
         const std::vector<std::pair<int, int>> expected =
             c.GoThere ? std::vector<std::pair<int, int>>{{1, 1}}
                       : std::vector<std::pair<int, int>>{};
