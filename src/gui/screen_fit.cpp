@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -41,11 +42,20 @@ void FitToScreen(QWidget& window) {
     if (screen == nullptr) {
         return;
     }
-    const QRect current = window.geometry();
-    const QRect fitted = FittedGeometry(current, screen->availableGeometry(), window.minimumSize());
+    // The frame, where the window system has told it yet, must fit too: it holds the title.
+    const QMargins frame =
+        window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    const QRect current = window.geometry().marginsAdded(frame);
+    const QRect available = screen->availableGeometry();
+    // A window that asks to be maximized gets the whole area even where no window manager
+    // maximizes it; with one, this is the size it maximizes to anyway.
+    const QRect wanted = window.windowState().testFlag(Qt::WindowMaximized) ? available : current;
+    const QSize minimum = window.minimumSize().grownBy(frame);
+    const QRect fitted = FittedGeometry(wanted, available, minimum);
     if (fitted.size() != current.size()) {
-        window.resize(fitted.size());
+        window.resize(fitted.marginsRemoved(frame).size());
     }
+    // A window's position is that of its frame.
     if (fitted.topLeft() != current.topLeft()) {
         window.move(fitted.topLeft());
     }

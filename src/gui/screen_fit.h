@@ -15,7 +15,7 @@ namespace taviro::gui {
 // to place it) never leaves its buttons off-screen.
 QRect FittedGeometry(const QRect& window, const QRect& available, const QSize& minimum = {});
 
-// Fits the window into the available area of its screen now.
+// Fits the window into the available area of its screen now; a maximized one fills it.
 void FitToScreen(QWidget& window);
 
 // Fits every window and dialog of the application as it shows: the program's own, message boxes

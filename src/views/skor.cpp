@@ -78,7 +78,10 @@ void TFSkor::FillGrid() {
     SG.SetCell(2, 2,
                kind == AnalyzerKind::Uraian ? " Nama|Skr Ideal ->" : " Nama Subyek | Kunci ->");
     SG.SetCell(2, 3, "   ");
-    WriteStringToRow(SG, skor.Kunci, FirstItemCol, 2, kind);
+    // The scores' decimals as the user writes them, whatever point the rows keep.
+    const char rowPoint = session_.Global().EssayRowPoint();
+    const char shownPoint = session_.Global().DecimalSeparator;
+    WriteStringToRow(SG, skor.Kunci, FirstItemCol, 2, kind, rowPoint, shownPoint);
 
     std::array<std::string, 4> cells;
     for (int i = 0; i < subjects; ++i) {
@@ -86,7 +89,7 @@ void TFSkor::FillGrid() {
         const int row = FirstSubjectRow + i;
         cells = {format.Int(i + 1), item.NoSubyek, item.Nama, format.General(item.SkorAkhir)};
         SG.SetCells(row, 0, cells);
-        WriteStringToRow(SG, item.SkorButir, FirstItemCol, row, kind);
+        WriteStringToRow(SG, item.SkorButir, FirstItemCol, row, kind, rowPoint, shownPoint);
     }
 
     LRata2 = format.Fixed(static_cast<double>(skor.Rata2), 4, 2);

@@ -149,7 +149,8 @@ void TFUnggulAsor::AddMemberRows(TextGrid& grid, int first, int n) const {
         cells[2] = member.Nama;
         cells[3] = format.General(member.SkorAkhir);
         grid.SetCells(row, 0, cells);
-        WriteStringToRow(grid, member.SkorButir, FirstItemCol, row, session_.Kind());
+        WriteStringToRow(grid, member.SkorButir, FirstItemCol, row, session_.Kind(),
+                         session_.Global().EssayRowPoint(), session_.Global().DecimalSeparator);
     }
 }
 

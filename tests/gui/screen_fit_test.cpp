@@ -48,14 +48,14 @@ TEST(ScreenFit, EveryWindowShowsWithinTheAvailableArea) {
     dialog.resize(available.width() + 700, available.height() + 500);
     dialog.move(available.topLeft() + QPoint(40, 40));
     dialog.show();
-    EXPECT_TRUE(available.contains(dialog.geometry())) << dialog.geometry().width();
+    EXPECT_TRUE(available.contains(dialog.frameGeometry()));
     dialog.hide();
 
     QWidget maximized;
     maximized.resize(available.width() * 2, available.height() * 2);
     maximized.setWindowState(Qt::WindowMaximized);
     maximized.show();
-    EXPECT_TRUE(available.contains(maximized.geometry()));
+    EXPECT_EQ(maximized.frameGeometry(), available);
     maximized.hide();
 
     // A window that fits keeps its place and size.

@@ -376,6 +376,20 @@ TEST_F(SkorEssayTest, ShowsOneScorePiecePerCellUnderTheIdealScores) {
     EXPECT_EQ(window.LSD, "4.31");
 }
 
+// Where the program keeps '.' in the rows of a ',' region, the scores show with ',' as the editor
+// shows them, and the totals follow the region too.
+TEST_F(SkorEssayTest, ScoresOfACommaRegionShowWithItsPoint) {
+    session.Global().DecimalSeparator = ',';
+    session.Global().EssayPoint = EssayPointFor(',');
+    Raw("4.5,4,2", 3, {{"Ani", "1", "2.5,4,2"}, {"Budi", "2", "3,*,#"}});
+    window.RefreshView();
+    const Rows rows = Cells();
+    EXPECT_EQ(rows[2],
+              (std::vector<std::string>{"", "", " Nama|Skr Ideal ->", "   ", "4,5", "4", "2"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"1", "1", "Ani", "8,5", "2,5", "4", "2"}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"2", "2", "Budi", "3", "3", "*", "*"}));
+}
+
 TEST_F(SkorEssayTest, FailedScoringEmptiesEveryNonFixedCell) {
     Raw("4,4,2", 3, {{"Ani", "1", "2.5,4,2"}, {"Budi", "2", "3,4,2"}});
     window.RefreshView();
