@@ -143,7 +143,10 @@ void Session::NewDocument(int jumSubyek, int jumButir, int jumPilihan) {
     global_->FileVersion = std::string(NewDocumentVersion(kind_));
     // The scores are stored in the document: those of the previous one would be saved into the
     // new file (another class's pupils), and every analysis formed from them would still show.
+    // How the scores are computed is the session's setting, not the document's: it stays.
+    const Parallelism parallel = dataSkor_->Parallel;
     *dataSkor_ = TDataSkor(kind_);
+    dataSkor_->Parallel = parallel;
     data.IsNeedRecalc = true;
     analButirSoal_->MarkAllForRecalc(true);
 }

@@ -1,5 +1,6 @@
 #include "core/analysis/data_pembeda.h"
 #include "core/analysis/data_pembeda_uraian.h"
+#include "core/document/data_mentah.h"
 #include "core/session.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,23 @@ TEST(SessionAnalyses, ByNameFindTheVariantOfTheKind) {
     EXPECT_EQ(uraian.Pembeda(), nullptr);
     EXPECT_EQ(pilihanGanda.FindNamed("TDataUnggulAsor"), nullptr);
     EXPECT_EQ(pilihanGanda.FindNamed("TidakAda"), nullptr);
+}
+
+// The thread count is the user's setting for the session (taviro-olah --threads): a new or an
+// imported document, which start from a fresh score list, keep it.
+TEST(Session, NewDocumentsKeepTheThreadSetting) {
+    Session session(AnalyzerKind::PilihanGanda);
+    session.DataSkor().Parallel = {3, 37};
+    session.NewDocument(5, 4, 4);
+    EXPECT_EQ(session.DataSkor().Parallel.Threads, 3);
+    EXPECT_EQ(session.DataSkor().Parallel.ChunkSize, 37u);
+    TDataMentah imported(AnalyzerKind::PilihanGanda);
+    imported.JumSubyek = 1;
+    imported.JumButir = 2;
+    imported.JumPilihan = 4;
+    session.NewImportedDocument(std::move(imported));
+    EXPECT_EQ(session.DataSkor().Parallel.Threads, 3);
+    EXPECT_EQ(session.DataSkor().Parallel.ChunkSize, 37u);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace taviro {
@@ -61,6 +63,28 @@ char DetectDelimiter(std::string_view text) {
         }
     }
     return best;
+}
+
+// How often the byte occurs in the text. Eight bytes are looked at at once: a district's sheet is
+// a hundred megabytes, counted before it is parsed.
+std::size_t CountByte(std::string_view text, char wanted) {
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(wanted);
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; text.size() - at >= 8; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t x = word ^ pattern;
+        // The high bit of exactly the bytes that are zero: no carry crosses a byte here.
+        const std::uint64_t zero = ~(((x & Low7) + Low7) | x | Low7);
+        // One in each such byte, summed into the top byte (at most 8, so nothing overflows).
+        count += static_cast<std::size_t>(((zero >> 7) * 0x0101010101010101ULL) >> 56);
+    }
+    for (; at < text.size(); ++at) {
+        count += static_cast<std::size_t>(text[at] == wanted);
+    }
+    return count;
 }
 
 // The parser is C and calls back into C++: an exception must not cross its frames, so a refusal
@@ -133,12 +157,7 @@ CellTable ReadCsv(std::string_view bytes, char delimiter, const std::string& fil
         delimiter = DetectDelimiter(bytes);
     }
     // About one cell per delimiter or line end: room for them all at once.
-    std::size_t separators = 0;
-    for (const char c : bytes) {
-        separators +=
-            static_cast<std::size_t>(c == delimiter) + static_cast<std::size_t>(c == '\n');
-    }
-    table.Reserve(separators + 1, bytes.size());
+    table.Reserve(CountByte(bytes, delimiter) + CountByte(bytes, '\n') + 1, bytes.size());
 
     std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
     if (csv_init(parser.get(), 0) != 0) {

@@ -7,6 +7,7 @@
 #include "core/text/text_helpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -67,6 +68,15 @@ private:
     std::uint32_t lettersUsed_ = 0;
     std::size_t subjects_ = 0;
     ImportCheck check_;
+    // Multiple choice in one answer-string column: what each byte of the string brings in, worked
+    // out once per reading of the subjects instead of for each of a district's answers.
+    struct StringByte {
+        char Answer = '*';        // as stored; '*' for an invalid byte too
+        std::uint32_t Letter = 0; // the option's bit in lettersUsed_
+        bool Invalid = false;
+    };
+    std::array<StringByte, 256> stringBytes_{};
+    void TakeStringBytes();
 
     [[noreturn]] void Fail(const std::string& problem) const {
         throw TaviroError("Berkas \"" + ShortPathText(fileName_) +
@@ -294,17 +304,18 @@ bool ImportWalk::ReadSubject(std::size_t row, TJawaban& subject) {
         if (choice_) {
             answers.assign(items_, '*');
             valid = cell.size() <= items_;
-            for (std::size_t item = 0; item < std::min(cell.size(), items_); ++item) {
-                const char c = cell[item];
-                const char letter = c == ' ' ? '*' : ChoiceAnswer(std::string_view(&c, 1));
-                const int option = (letter | 0x20) - 'a' + 1;
-                if (letter == 0 || (letter != '*' && fixedOptions_ && option > options_)) {
-                    valid = false;
-                } else {
-                    answers[item] = letter;
-                    lettersUsed_ |= letter == '*' ? 0U : 1U << (option - 1);
-                }
+            const std::size_t present = std::min(cell.size(), items_);
+            char* const mark = answers.data();
+            std::uint32_t used = 0;
+            bool refused = false;
+            for (std::size_t item = 0; item < present; ++item) {
+                const StringByte& byte = stringBytes_[static_cast<unsigned char>(cell[item])];
+                mark[item] = byte.Answer;
+                used |= byte.Letter;
+                refused = refused || byte.Invalid;
             }
+            lettersUsed_ |= used;
+            valid = valid && !refused;
         } else {
             std::size_t item = 0;
             if (!cell.empty()) {
@@ -392,7 +403,24 @@ int ImportWalk::OptionsFromLettersUsed() const {
     return options;
 }
 
+void ImportWalk::TakeStringBytes() {
+    for (int value = 0; value < 256; ++value) {
+        const char c = static_cast<char>(value);
+        const char letter = c == ' ' ? '*' : ChoiceAnswer(std::string_view(&c, 1));
+        const int option = (letter | 0x20) - 'a' + 1;
+        StringByte& byte = stringBytes_[static_cast<std::size_t>(value)];
+        byte = StringByte();
+        if (letter == 0 || (letter != '*' && fixedOptions_ && option > options_)) {
+            byte.Invalid = true;
+        } else {
+            byte.Answer = letter;
+            byte.Letter = letter == '*' ? 0U : 1U << (option - 1);
+        }
+    }
+}
+
 void ImportWalk::ReadSubjects(TDataMentah* out) {
+    TakeStringBytes();
     const std::size_t firstRow = mapping_.HasHeader ? 1 : 0;
     if (out != nullptr) {
         out->Jawaban.reserve(out->Jawaban.size() + table_.RowCount() - firstRow);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace taviro {
 
@@ -10,15 +12,50 @@ namespace {
 // Buffered text is handed to the stream in blocks of about this size.
 constexpr std::size_t SpillBytes = std::size_t{1} << 16;
 
-// Printable ASCII without the two characters JSON escapes: written as it stands.
+constexpr std::uint64_t EveryByte(unsigned char byte) {
+    return 0x0101010101010101ULL * byte;
+}
+
+// Whether any byte of the word is below 0x20, at or above 0x7F, '"' or '\\'. Each test may also
+// flag a byte after one that truly matches, never a word without one, which is all that is asked.
+constexpr bool AnyEscapedByte(std::uint64_t word) {
+    constexpr std::uint64_t High = EveryByte(0x80);
+    const std::uint64_t control = (word - EveryByte(0x20)) & ~word;
+    const std::uint64_t beyond = (word + EveryByte(0x01)) | word;
+    const std::uint64_t quote = word ^ EveryByte('"');
+    const std::uint64_t backslash = word ^ EveryByte('\\');
+    const std::uint64_t quoteFound = (quote - EveryByte(0x01)) & ~quote;
+    const std::uint64_t backslashFound = (backslash - EveryByte(0x01)) & ~backslash;
+    return ((control | beyond | quoteFound | backslashFound) & High) != 0;
+}
+
+// Printable ASCII without the two characters JSON escapes: written as it stands. Answer and result
+// strings of every subject pass through here, so eight bytes are looked at at once.
 bool PlainText(std::string_view text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\') {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        if (AnyEscapedByte(word)) {
+            return false;
+        }
+    }
+    for (; at != end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte < 0x20 || byte > 0x7E || byte == '"' || byte == '\\') {
             return false;
         }
     }
     return true;
+}
+
+// The value as a JSON string, with its escapes and replacement characters. Escapes, other
+// scripts and bytes that are not UTF-8 (a name typed under another code page, shown as U+FFFD)
+// are rare: nlohmann's own serializer writes them.
+void AppendEscaped(std::string& buffer, std::string_view value) {
+    buffer += nlohmann::ordered_json(std::string(value))
+                  .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 } // namespace
@@ -84,8 +121,19 @@ void JsonStream::EndArray() {
 }
 
 void JsonStream::Key(std::string_view key) {
-    String(key);
-    buffer_ += ':';
+    StartValue();
+    if (PlainText(key)) {
+        // Quotes and colon written by one append, the key copied between them.
+        const std::size_t at = buffer_.size();
+        buffer_.append(key.size() + 3, '"');
+        if (!key.empty()) {
+            std::memcpy(buffer_.data() + at + 1, key.data(), key.size());
+        }
+        buffer_.back() = ':';
+    } else {
+        AppendEscaped(buffer_, key);
+        buffer_ += ':';
+    }
     afterKey_ = true;
 }
 
@@ -112,8 +160,20 @@ void JsonStream::Real(double value) {
         buffer_ += "null";
         return;
     }
-    // The very conversion nlohmann's dump uses, so that every number reads the same.
     char digits[64];
+    // Most numbers of a result are whole (scores, counts, sums of scores): below 10^15 a double
+    // holds every whole number exactly and its shortest form is the integer's digits, which the
+    // dump writes with ".0". Negative zero keeps its sign through the general path.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 &&
+        !(value == 0 && std::signbit(value))) {
+        char* end =
+            std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+        *end++ = '.';
+        *end++ = '0';
+        buffer_.append(digits, static_cast<std::size_t>(end - digits));
+        return;
+    }
+    // The very conversion nlohmann's dump uses, so that every number reads the same.
     const char* const end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
     buffer_.append(digits, static_cast<std::size_t>(end - digits));
 }
@@ -121,15 +181,15 @@ void JsonStream::Real(double value) {
 void JsonStream::String(std::string_view value) {
     StartValue();
     if (PlainText(value)) {
-        buffer_ += '"';
-        buffer_ += value;
-        buffer_ += '"';
+        // Both quotes written by one append, the text copied between them.
+        const std::size_t at = buffer_.size();
+        buffer_.append(value.size() + 2, '"');
+        if (!value.empty()) {
+            std::memcpy(buffer_.data() + at + 1, value.data(), value.size());
+        }
         return;
     }
-    // Escapes, other scripts and bytes that are not UTF-8 (a name typed under another code page,
-    // shown as U+FFFD) are rare: nlohmann's own serializer writes them.
-    buffer_ += nlohmann::ordered_json(std::string(value))
-                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    AppendEscaped(buffer_, value);
 }
 
 void JsonStream::Value(const nlohmann::ordered_json& value) {

@@ -2,6 +2,7 @@
 
 #include "core/taviro_error.h"
 #include "core/text/json_stream.h"
+#include "core/text/prefetch.h"
 
 #include <optional>
 
@@ -84,7 +85,16 @@ void WriteScores(const TDataSkor& skor, JsonStream& out) {
     }
     out.Key("Items");
     out.BeginArray();
-    for (const TItemSkor& item : skor.Items) {
+    const std::size_t count = skor.Items.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + PrefetchAhead < count) {
+            // In score order the records' strings lie all over the heap: asked for ahead, they
+            // are there when written.
+            const TItemSkor& ahead = skor.Items[k + PrefetchAhead];
+            PrefetchText(ahead.Nama);
+            PrefetchText(ahead.SkorButir);
+        }
+        const TItemSkor& item = skor.Items[k];
         out.BeginObject();
         out.Key("UrutanAwal");
         out.Int(item.UrutanAwal);
