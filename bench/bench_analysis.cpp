@@ -81,8 +81,29 @@ void AnalisisLanjutEssay(benchmark::State& state) {
     BM_AnalisisLanjut(state, taviro::AnalyzerKind::Uraian);
 }
 
+// Putting the scored subjects in score order and back in raw-data order, as the whole analysis
+// and the score window do, on the given number of threads (third argument).
+void SortScores(benchmark::State& state) {
+    taviro::Session session(taviro::AnalyzerKind::PilihanGanda);
+    session.DataSkor().Parallel.Threads = static_cast<int>(state.range(2));
+    taviro::bench::GenerateRawData(session.DataMentah(), static_cast<int>(state.range(0)),
+                                   static_cast<int>(state.range(1)), 2026);
+    ScoreAndAnalyse(session);
+    taviro::TDataSkor& skor = session.DataSkor();
+    for (auto _ : state) {
+        skor.SortItems(true);
+        skor.SortItems(false);
+        benchmark::DoNotOptimize(skor.Items.front().UrutanAwal);
+    }
+}
+
 } // namespace
 
+BENCHMARK(SortScores)
+    ->ArgsProduct({{100000, 1000000}, {100}, {1, 2}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 // Linear in subjects and in items: the same cells per second along each row of sizes, on 1 and on
 // 2 threads. Timed by the wall clock; the processor time is that of every thread.
 BENCHMARK(AnalisisLanjutMultipleChoice)
