@@ -54,11 +54,13 @@ void Essay(benchmark::State& state) {
 }
 
 // The further item analysis alone, over what the other analyses left: the discrimination is
-// current and the score list in score order, as in the whole analysis, where it comes last.
+// current and the score list in score order, as in the whole analysis, where it comes last. The
+// third argument is the thread count.
 void BM_AnalisisLanjut(benchmark::State& state, taviro::AnalyzerKind kind) {
     const int subjects = static_cast<int>(state.range(0));
     const int items = static_cast<int>(state.range(1));
     taviro::Session session(kind);
+    session.DataSkor().Parallel.Threads = static_cast<int>(state.range(2));
     taviro::bench::GenerateRawData(session.DataMentah(), subjects, items, 2026);
     ScoreAndAnalyse(session);
     taviro::TDataAnalisisLanjut& lanjut = *session.Find<taviro::TDataAnalisisLanjut>();
@@ -79,19 +81,42 @@ void AnalisisLanjutEssay(benchmark::State& state) {
     BM_AnalisisLanjut(state, taviro::AnalyzerKind::Uraian);
 }
 
+// Putting the scored subjects in score order and back in raw-data order, as the whole analysis
+// and the score window do, on the given number of threads (third argument).
+void SortScores(benchmark::State& state) {
+    taviro::Session session(taviro::AnalyzerKind::PilihanGanda);
+    session.DataSkor().Parallel.Threads = static_cast<int>(state.range(2));
+    taviro::bench::GenerateRawData(session.DataMentah(), static_cast<int>(state.range(0)),
+                                   static_cast<int>(state.range(1)), 2026);
+    ScoreAndAnalyse(session);
+    taviro::TDataSkor& skor = session.DataSkor();
+    for (auto _ : state) {
+        skor.SortItems(true);
+        skor.SortItems(false);
+        benchmark::DoNotOptimize(skor.Items.front().UrutanAwal);
+    }
+}
+
 } // namespace
 
-// Linear in subjects and in items: the same cells per second along both rows of sizes.
+BENCHMARK(SortScores)
+    ->ArgsProduct({{100000, 1000000}, {100}, {1, 2}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+// Linear in subjects and in items: the same cells per second along each row of sizes, on 1 and on
+// 2 threads. Timed by the wall clock; the processor time is that of every thread.
 BENCHMARK(AnalisisLanjutMultipleChoice)
-    ->Args({10000, 100})
-    ->Args({100000, 100})
-    ->Args({1000000, 100})
-    ->Args({100000, 50})
-    ->Args({100000, 200})
+    ->ArgsProduct({{10000, 100000, 1000000}, {100}, {1, 2}})
+    ->ArgsProduct({{100000}, {50, 200}, {1, 2}})
+    ->ArgsProduct({{10000}, {1000, 10000}, {1, 2}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalisisLanjutEssay)
-    ->Args({10000, 100})
-    ->Args({100000, 100})
+    ->ArgsProduct({{10000, 100000}, {100}, {1, 2}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(MultipleChoice)
     ->Args({10000, 100})

@@ -284,11 +284,12 @@ TEST(WriteStats, ThreadedResultsEqualOneThreadBitForBit) {
         int Subjects;
         int Items;
     };
+    // One item: every score is one of a few, so nearly every subject ties with others, at the
+    // group boundaries too, and the score order rests on the raw order.
     const std::vector<Case> cases = {
-        {AnalyzerKind::PilihanGanda, 1001, 5},
-        {AnalyzerKind::PilihanGanda, 777, 13},
-        {AnalyzerKind::Uraian, 1001, 4},
-        {AnalyzerKind::Uraian, 555, 9},
+        {AnalyzerKind::PilihanGanda, 1001, 5}, {AnalyzerKind::PilihanGanda, 777, 13},
+        {AnalyzerKind::PilihanGanda, 999, 1},  {AnalyzerKind::Uraian, 1001, 4},
+        {AnalyzerKind::Uraian, 555, 9},        {AnalyzerKind::Uraian, 333, 1},
     };
     for (const Case& c : cases) {
         // Chunks of 37 subjects: even these small tests are split into many, and the groups end
@@ -303,6 +304,9 @@ TEST(WriteStats, ThreadedResultsEqualOneThreadBitForBit) {
             results.push_back(StreamedStats(session));
             EXPECT_EQ(results.back(), results.front());
             EXPECT_EQ(results.back().find("error"), std::string::npos);
+            // The further analysis and the score order are part of what must not differ.
+            EXPECT_NE(results.back().find("\"TDataAnalisisLanjut\":{\"Alpha\""), std::string::npos);
+            EXPECT_NE(results.back().find("\"IsUrutkanBerdSkor\":true"), std::string::npos);
         }
     }
 }

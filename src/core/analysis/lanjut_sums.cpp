@@ -2,6 +2,7 @@
 
 #include "core/analysis/item_scores.h"
 #include "core/document/data_mentah.h"
+#include "core/parallel/chunks.h"
 #include "core/text/prefetch.h"
 
 #include <algorithm>
@@ -73,8 +74,8 @@ void SumMultipleChoice(const LanjutInput& input, int first, int last, LanjutSums
     const std::array<unsigned char, 256> table = SlotTable(input.Options);
     const int answerRecords = mentah.JawabanCount();
 
-    // Within a range every sum of a subject with a whole score fits in 64 bits (at most 2^14
-    // subjects times 2^32), which keeps the inner loops to plain integer adds.
+    // Within a range every sum of a subject with a whole score fits in 64 bits (fewer than 2^31
+    // subjects times at most 2^32), which keeps the inner loops to plain integer adds.
     std::vector<long long> right(items, 0);
     std::vector<long long> rightY(items, 0);
     std::vector<long long> chosen(items * stride, 0);
@@ -89,11 +90,24 @@ void SumMultipleChoice(const LanjutInput& input, int first, int last, LanjutSums
     long long* const cy = chosenY.data();
     static const std::string noAnswers;
 
-    const auto answersOf = [&](int position) -> const std::string& {
+    const auto answerRecordOf = [&](int position) -> const TJawaban* {
         const int record = skor.GetItem(position).UrutanAwal;
-        return record >= 0 && record < answerRecords ? mentah.GetJawaban(record).Jwb : noAnswers;
+        return record >= 0 && record < answerRecords ? &mentah.GetJawaban(record) : nullptr;
+    };
+    const auto answersOf = [&](int position) -> const std::string& {
+        const TJawaban* const record = answerRecordOf(position);
+        return record != nullptr ? record->Jwb : noAnswers;
     };
     for (int s = first; s < last; ++s) {
+        // In score order the raw records lie anywhere: where a subject's answers are is asked
+        // for first, and the answers once that has had time to arrive, or finding them would
+        // wait for main memory.
+        if (s + 2 * PrefetchAhead < last) {
+            const TJawaban* const record = answerRecordOf(s + 2 * PrefetchAhead);
+            if (record != nullptr) {
+                __builtin_prefetch(&record->Jwb);
+            }
+        }
         if (s + PrefetchAhead < last) {
             PrefetchText(skor.GetItem(s + PrefetchAhead).SkorButir);
             PrefetchText(answersOf(s + PrefetchAhead));
@@ -292,12 +306,15 @@ LanjutSums SumSubjects(const LanjutInput& input, int first, int last) {
 }
 
 LanjutSums SumAllSubjects(const LanjutInput& input) {
-    const int subjects = input.Skor.Count();
-    LanjutSums total = SumSubjects(input, 0, std::min(subjects, SubjectsPerRange));
-    for (int first = SubjectsPerRange; first < subjects; first += SubjectsPerRange) {
-        total.Merge(SumSubjects(input, first, std::min(subjects, first + SubjectsPerRange)));
-    }
-    return total;
+    const std::size_t items = ItemCount(input.Skor);
+    const bool multipleChoice = input.Skor.Kind == AnalyzerKind::PilihanGanda;
+    const std::size_t slots = multipleChoice ? static_cast<std::size_t>(input.Options) + 1 : 0;
+    return ReduceChunks(
+        static_cast<std::size_t>(input.Skor.Count()), input.Skor.Parallel, LanjutSums(items, slots),
+        [&input](LanjutSums& sums, const ChunkRange& range) {
+            sums = SumSubjects(input, static_cast<int>(range.Begin), static_cast<int>(range.End));
+        },
+        [](LanjutSums& into, const LanjutSums& later) { into.Merge(later); });
 }
 
 } // namespace taviro

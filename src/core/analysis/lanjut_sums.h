@@ -67,9 +67,8 @@ struct LanjutInput {
 // for an essay score that is not a number.
 LanjutSums SumSubjects(const LanjutInput& input, int first, int last);
 
-// The sums of every subject, built range by range of SubjectsPerRange subjects and merged in
-// order.
-inline constexpr int SubjectsPerRange = 1 << 14;
+// The sums of every subject, built per chunk of the score list's Parallel setting on its threads
+// and merged in chunk order: the same to the last bit on any number of threads.
 LanjutSums SumAllSubjects(const LanjutInput& input);
 
 } // namespace taviro

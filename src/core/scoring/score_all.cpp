@@ -2,6 +2,7 @@
 #include "core/document/data_mentah.h"
 #include "core/document/memory_budget.h"
 #include "core/parallel/chunks.h"
+#include "core/parallel/sort_in_pieces.h"
 #include "core/scoring/data_skor.h"
 #include "core/scoring/essay_row.h"
 #include "core/taviro_error.h"
@@ -364,11 +365,16 @@ void TDataSkor::ScoreEssaySubjects(const TDataMentah& data, int first, int last,
 }
 
 void TDataSkor::ApplyWeights() {
-    for (TItemSkor& item : Items) {
-        // Integer arithmetic as the weights are integers; 64 bits so no weight can overflow it.
-        item.SkorDibobot = static_cast<double>(static_cast<long long>(BobotBetul) * item.JumBetul +
-                                               static_cast<long long>(BobotSalah) * item.JumSalah);
-    }
+    ForEachChunk(Items.size(), Parallel, [this](const ChunkRange& range) {
+        for (std::size_t k = range.Begin; k < range.End; ++k) {
+            TItemSkor& item = Items[k];
+            // Integer arithmetic as the weights are integers; 64 bits so no weight can overflow
+            // it.
+            item.SkorDibobot =
+                static_cast<double>(static_cast<long long>(BobotBetul) * item.JumBetul +
+                                    static_cast<long long>(BobotSalah) * item.JumSalah);
+        }
+    });
 }
 
 void TDataSkor::ComputeMeanSD() {
@@ -406,36 +412,59 @@ void TDataSkor::ComputeMeanSD() {
 }
 
 void TDataSkor::SortItems(bool byRawOrder) {
-    // The keys are sorted rather than the records, which are large, and the records are then
-    // moved once each. The same sort on the same comparisons makes the same moves whatever it
-    // moves, so the order is the one sorting the records gives, ties of a damaged document's
-    // repeated numbers included.
+    // The keys are sorted rather than the records, which are large, and each record is then moved
+    // once, straight to its place. The subject's position breaks the last ties (a damaged
+    // document's repeated numbers), which makes the order total: the one order there is, on any
+    // number of threads.
     struct Key {
         double SkorAkhir;
         int UrutanAwal;
         std::size_t Index;
     };
-    std::vector<Key> keys;
-    keys.reserve(Items.size());
-    for (std::size_t k = 0; k < Items.size(); ++k) {
-        keys.push_back({Items[k].SkorAkhir, Items[k].UrutanAwal, k});
-    }
+    const std::size_t n = Items.size();
+    std::vector<Key> keys(n);
+    ForEachChunk(n, Parallel, [&](const ChunkRange& range) {
+        for (std::size_t k = range.Begin; k < range.End; ++k) {
+            keys[k] = {Items[k].SkorAkhir, Items[k].UrutanAwal, k};
+        }
+    });
     if (byRawOrder) {
-        std::sort(keys.begin(), keys.end(),
-                  [](const Key& a, const Key& b) { return a.UrutanAwal < b.UrutanAwal; });
+        SortInPieces(keys, Parallel, [](const Key& a, const Key& b) {
+            if (a.UrutanAwal != b.UrutanAwal) {
+                return a.UrutanAwal < b.UrutanAwal;
+            }
+            return a.Index < b.Index;
+        });
     } else {
-        std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        SortInPieces(keys, Parallel, [](const Key& a, const Key& b) {
             if (a.SkorAkhir != b.SkorAkhir) {
                 return a.SkorAkhir > b.SkorAkhir;
             }
-            return a.UrutanAwal < b.UrutanAwal;
+            if (a.UrutanAwal != b.UrutanAwal) {
+                return a.UrutanAwal < b.UrutanAwal;
+            }
+            return a.Index < b.Index;
         });
     }
-    std::vector<std::size_t> from(keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        from[k] = keys[k].Index;
-    }
-    PermuteRecords(Items, from);
+    // Moved into a new list rather than along the cycles of the permutation in place: a cycle
+    // visits the records one after another, each waiting for main memory, where here the next
+    // records are known ahead and the threads share the moves.
+    std::vector<TItemSkor> sorted(n);
+    ForEachChunk(n, Parallel, [&](const ChunkRange& range) {
+        for (std::size_t k = range.Begin; k < range.End; ++k) {
+            if (k + PrefetchAhead < range.End) {
+                // Every cache line of the record, which a move reads and empties.
+                const auto* const ahead =
+                    reinterpret_cast<const char*>(&Items[keys[k + PrefetchAhead].Index]);
+                for (std::size_t offset = 0; offset < sizeof(TItemSkor); offset += 64) {
+                    __builtin_prefetch(ahead + offset, 1);
+                }
+                __builtin_prefetch(ahead + sizeof(TItemSkor) - 1, 1);
+            }
+            sorted[k] = std::move(Items[keys[k].Index]);
+        }
+    });
+    Items = std::move(sorted);
 }
 
 } // namespace taviro

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace taviro {
@@ -332,9 +334,9 @@ TEST(DataAnalisisLanjutTest, AWrongOptionAboveTheKeyAsksToCheckTheKey) {
     EXPECT_NE(lanjut.GetItem(0).Keputusan, "Diterima");
 }
 
-// The sums of any split of the subjects merge to the sums of all of them: the integer part
-// bit for bit whatever the split, which lets the subjects be summed in ranges side by side.
-TEST(LanjutSumsTest, MergedRangesGiveTheSumsOfTheWhole) {
+// 97 subjects of 7 items of both kinds: answers right, wrong, blank, no option and short
+// (multiple choice), whole scores and blank rows (essay).
+std::vector<std::pair<AnalyzerKind, std::string>> NinetySevenSubjects() {
     std::vector<std::string> mc;
     std::vector<std::string> essay;
     for (int s = 0; s < 97; ++s) {
@@ -347,12 +349,32 @@ TEST(LanjutSumsTest, MergedRangesGiveTheSumsOfTheWhole) {
         mc.push_back(s % 9 == 0 ? answers.substr(0, 4) : answers);
         essay.push_back(s % 10 == 0 ? "*" : scores);
     }
-    for (const auto& [kind, document] :
-         {std::pair{AnalyzerKind::PilihanGanda,
-                    test::AnswersDocument(AnalyzerKind::PilihanGanda, "abcdabc", 7, 4, mc)},
-          std::pair{
-              AnalyzerKind::Uraian,
-              test::AnswersDocument(AnalyzerKind::Uraian, "10,10,10,10,10,10,10", 7, 0, essay)}}) {
+    return {{AnalyzerKind::PilihanGanda,
+             test::AnswersDocument(AnalyzerKind::PilihanGanda, "abcdabc", 7, 4, mc)},
+            {AnalyzerKind::Uraian,
+             test::AnswersDocument(AnalyzerKind::Uraian, "10,10,10,10,10,10,10", 7, 0, essay)}};
+}
+
+// Whole-number sums are exact: any split of the subjects must give them to the last bit.
+void ExpectSameWholeSums(const LanjutSums& merged, const LanjutSums& whole) {
+    EXPECT_EQ(merged.N, whole.N);
+    EXPECT_EQ(merged.FloatSubjects, whole.FloatSubjects);
+    EXPECT_TRUE(merged.Whole.Y == whole.Whole.Y && merged.Whole.YY == whole.Whole.YY);
+    EXPECT_TRUE(merged.Whole.X == whole.Whole.X);
+    EXPECT_TRUE(merged.Whole.XX == whole.Whole.XX);
+    EXPECT_TRUE(merged.Whole.XY == whole.Whole.XY);
+    EXPECT_TRUE(merged.Whole.Chosen == whole.Whole.Chosen);
+    EXPECT_TRUE(merged.Whole.ChosenY == whole.Whole.ChosenY);
+    EXPECT_EQ(merged.MinX, whole.MinX);
+    EXPECT_EQ(merged.MaxX, whole.MaxX);
+    EXPECT_EQ(merged.MinY, whole.MinY);
+    EXPECT_EQ(merged.MaxY, whole.MaxY);
+}
+
+// The sums of any split of the subjects merge to the sums of all of them: the integer part
+// bit for bit whatever the split, which lets the subjects be summed in ranges side by side.
+TEST(LanjutSumsTest, MergedRangesGiveTheSumsOfTheWhole) {
+    for (const auto& [kind, document] : NinetySevenSubjects()) {
         auto session = test::ScoredSession(kind, document);
         const LanjutInput input{session->DataSkor(), &session->DataMentah(), 4, '.'};
         const LanjutSums whole = SumSubjects(input, 0, 97);
@@ -362,17 +384,7 @@ TEST(LanjutSumsTest, MergedRangesGiveTheSumsOfTheWhole) {
             for (std::size_t c = 2; c < cuts.size(); ++c) {
                 merged.Merge(SumSubjects(input, cuts[c - 1], cuts[c]));
             }
-            EXPECT_EQ(merged.N, whole.N);
-            EXPECT_TRUE(merged.Whole.Y == whole.Whole.Y && merged.Whole.YY == whole.Whole.YY);
-            EXPECT_TRUE(merged.Whole.X == whole.Whole.X);
-            EXPECT_TRUE(merged.Whole.XX == whole.Whole.XX);
-            EXPECT_TRUE(merged.Whole.XY == whole.Whole.XY);
-            EXPECT_TRUE(merged.Whole.Chosen == whole.Whole.Chosen);
-            EXPECT_TRUE(merged.Whole.ChosenY == whole.Whole.ChosenY);
-            EXPECT_EQ(merged.MinX, whole.MinX);
-            EXPECT_EQ(merged.MaxX, whole.MaxX);
-            EXPECT_EQ(merged.MinY, whole.MinY);
-            EXPECT_EQ(merged.MaxY, whole.MaxY);
+            ExpectSameWholeSums(merged, whole);
         }
         // Every subject chose exactly one slot or a character that is no option.
         if (kind == AnalyzerKind::PilihanGanda) {
@@ -382,6 +394,25 @@ TEST(LanjutSumsTest, MergedRangesGiveTheSumsOfTheWhole) {
                     chosen += whole.Whole.Chosen[i * whole.Slots() + slot];
                 }
                 EXPECT_LE(static_cast<long long>(chosen), 97) << i;
+            }
+        }
+    }
+}
+
+// The sums over every subject, chunk by chunk on the threads: a chunk boundary that drops or
+// repeats a subject, or a chunk summed twice, shows against one pass.
+TEST(LanjutSumsTest, SumsOfAllSubjectsAreThoseOfOnePassOnAnyChunksAndThreads) {
+    for (const auto& [kind, document] : NinetySevenSubjects()) {
+        auto session = test::ScoredSession(kind, document);
+        const LanjutInput input{session->DataSkor(), &session->DataMentah(), 4, '.'};
+        const LanjutSums whole = SumSubjects(input, 0, 97);
+        for (const std::size_t chunk :
+             {std::size_t{1}, std::size_t{7}, std::size_t{96}, std::size_t{97}, SubjectsPerChunk}) {
+            for (const int threads : {1, 2, 3}) {
+                SCOPED_TRACE("chunks of " + std::to_string(chunk) + ", " + std::to_string(threads) +
+                             " threads");
+                session->DataSkor().Parallel = {threads, chunk};
+                ExpectSameWholeSums(SumAllSubjects(input), whole);
             }
         }
     }

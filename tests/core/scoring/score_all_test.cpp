@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace taviro {
 namespace {
@@ -512,6 +514,49 @@ TEST(SortItems, MovesWholeRecordsIntoScoreOrderAndBack) {
     expectWholeRecords();
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(skor.GetItem(i).UrutanAwal, i);
+    }
+}
+
+// A damaged document may number several subjects alike: subjects that tie on score and number
+// keep the order they stood in, so that the order is one and the same on any number of threads.
+TEST(SortItems, KeepsTheOrderOfFullTiesOnAnyNumberOfThreads) {
+    const int count = 101;
+    const auto fill = [count](TDataSkor& skor) {
+        for (int i = 0; i < count; ++i) {
+            TItemSkor item;
+            item.UrutanAwal = (i * 13) % 17;
+            item.SkorAkhir = (i * 7) % 3;
+            item.Nama = std::to_string(i);
+            skor.Add(item);
+        }
+    };
+    for (const bool byRawOrder : {false, true}) {
+        std::vector<std::string> expected;
+        for (const int threads : {1, 2, 3, 8}) {
+            SCOPED_TRACE(std::string(byRawOrder ? "raw order, " : "score order, ") +
+                         std::to_string(threads) + " threads");
+            TDataSkor skor(AnalyzerKind::PilihanGanda);
+            skor.Parallel = {threads, 5};
+            fill(skor);
+            skor.SortItems(byRawOrder);
+            std::vector<std::string> names;
+            for (int i = 0; i < count; ++i) {
+                names.push_back(skor.GetItem(i).Nama);
+                if (i == 0) {
+                    continue;
+                }
+                const TItemSkor& before = skor.GetItem(i - 1);
+                const TItemSkor& after = skor.GetItem(i);
+                const bool sameScore = byRawOrder || before.SkorAkhir == after.SkorAkhir;
+                if (sameScore && before.UrutanAwal == after.UrutanAwal) {
+                    EXPECT_LT(std::stoi(before.Nama), std::stoi(after.Nama)) << i;
+                }
+            }
+            if (expected.empty()) {
+                expected = names;
+            }
+            EXPECT_EQ(names, expected);
+        }
     }
 }
 
