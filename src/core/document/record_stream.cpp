@@ -203,9 +203,11 @@ public:
                 return false;
             }
             if (step == Step::NeedMore) {
-                if (window_.AtEnd() || !window_.Fill()) {
+                if (window_.AtEnd()) {
                     return false;
                 }
+                // A read that gets nothing marks the end, and the piece is tried again with that.
+                window_.Fill();
                 continue;
             }
             window_.Take(length);

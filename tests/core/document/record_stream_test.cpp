@@ -157,8 +157,23 @@ struct Case {
     bool Streams;
 };
 
+// Enough records that the file is read in several windows, records cut at their edges.
+std::string ManySubjects() {
+    std::string subjects;
+    for (int i = 0; i < 60000; ++i) {
+        subjects += Subject("Subyek &amp; " + std::to_string(i), std::to_string(i + 1),
+                            std::string(static_cast<std::size_t>(40 + i % 61), 'a' + i % 5));
+    }
+    return subjects;
+}
+
 std::vector<Case> Cases() {
     return {
+        {"records across the reader's windows", Document("4.0.2", ManySubjects(), TwoScores), true},
+        {"a name longer than the reader's window",
+         Document("4.0.2", Subject(std::string(std::size_t{9} << 20, 'n'), "1", "a") + TwoSubjects,
+                  TwoScores),
+         true},
         {"the program's own form", Document("4.0.2", TwoSubjects, TwoScores), true},
         {"line ends CRLF", WithCrlf(Document("4.0.2", TwoSubjects, TwoScores)), true},
         {"CR and CRLF inside names",
