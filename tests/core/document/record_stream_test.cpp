@@ -161,8 +161,9 @@ struct Case {
 std::string ManySubjects() {
     std::string subjects;
     for (int i = 0; i < 60000; ++i) {
-        subjects += Subject("Subyek &amp; " + std::to_string(i), std::to_string(i + 1),
-                            std::string(static_cast<std::size_t>(40 + i % 61), 'a' + i % 5));
+        subjects += Subject(
+            "Subyek &amp; " + std::to_string(i), std::to_string(i + 1),
+            std::string(static_cast<std::size_t>(40 + i % 61), static_cast<char>('a' + i % 5)));
     }
     return subjects;
 }
