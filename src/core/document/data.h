@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/document/record_stream.h"
 #include "core/document/xml_writer.h"
 
 #include <pugixml.hpp>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace taviro {
 
@@ -26,6 +28,9 @@ public:
     virtual void SaveToXML(XmlWriter& out) = 0;
     // Reads the object from the document; fileVersion is the root's "file_version".
     virtual void LoadFromXML(pugi::xml_node root, const std::string& fileVersion) = 0;
+    // The lists of records that a load hands straight to this object, before LoadFromXML, instead
+    // of through the element tree; LoadFromXML reads from the tree whatever did not come that way.
+    virtual std::vector<StreamedList> StreamedLists() { return {}; }
 
     // A load reads into fresh objects and replaces the open ones only when the whole file was
     // read, so a damaged file never leaves half a document. CreateForLoad gives the object to read

@@ -91,11 +91,25 @@ void TDataMentah::LoadFromXML(pugi::xml_node root, const std::string& fileVersio
 
     const pugi::xml_node jawaban = RequireChild(data, "Jawaban");
     const int count = ReadCountChild(jawaban, "JumItem");
-    const std::vector<pugi::xml_node> subjects =
-        RepeatedElements(jawaban, "Subyek", count, jawaban.child("JumItem"));
-    Jawaban.resize(subjects.size());
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        Jawaban[i].LoadFromXML(subjects[i], CarriesLabels(Kind, fileVersion));
+    if (isStreamed_) {
+        isStreamed_ = false;
+        const std::size_t taken = RepeatedRecordCount(jawaban, "Subyek", count, streamed_.size(),
+                                                      jawaban.child("JumItem"));
+        streamed_.resize(taken);
+        Jawaban = std::move(streamed_);
+        streamed_ = {};
+        if (!CarriesLabels(Kind, fileVersion)) {
+            for (TJawaban& subject : Jawaban) {
+                subject.NoSubyek = TJawaban().NoSubyek;
+            }
+        }
+    } else {
+        const std::vector<pugi::xml_node> subjects =
+            RepeatedElements(jawaban, "Subyek", count, jawaban.child("JumItem"));
+        Jawaban.resize(subjects.size());
+        for (std::size_t i = 0; i < subjects.size(); ++i) {
+            Jawaban[i].LoadFromXML(subjects[i], CarriesLabels(Kind, fileVersion));
+        }
     }
     // The counts follow what the file holds, never only what it claims: windows and scores are
     // sized from them.
@@ -104,6 +118,28 @@ void TDataMentah::LoadFromXML(pugi::xml_node root, const std::string& fileVersio
         JumButir = std::min(JumButir, ItemsPresent());
     }
     IsChanged = false;
+}
+
+std::vector<StreamedList> TDataMentah::StreamedLists() {
+    StreamedList list;
+    list.Container = {"Data_Mentah", "Jawaban"};
+    list.Element = "Subyek";
+    list.Fields = {"Nama", "NoSubyek", "Jwb"};
+    list.Begin = [this](std::size_t records) {
+        isStreamed_ = true;
+        streamed_.reserve(records);
+    };
+    list.Add = [this](const std::string_view* fields, const bool* /*present*/) {
+        TJawaban& subject = streamed_.emplace_back();
+        subject.Nama.assign(fields[0]);
+        subject.NoSubyek.assign(fields[1]);
+        subject.Jwb.assign(fields[2]);
+    };
+    list.Discard = [this] {
+        isStreamed_ = false;
+        streamed_ = {};
+    };
+    return {std::move(list)};
 }
 
 int TDataMentah::ItemsPresent() const {

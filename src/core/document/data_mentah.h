@@ -58,12 +58,18 @@ public:
     // Writes "Data_Mentah"; subjects without a number get their 1-based position, in memory too.
     void SaveToXML(XmlWriter& out) override;
     void LoadFromXML(pugi::xml_node root, const std::string& fileVersion) override;
+    // The subjects come straight from the file into their records.
+    std::vector<StreamedList> StreamedLists() override;
     std::unique_ptr<TData> CreateForLoad() const override;
     void TakeLoaded(TData& loaded) override;
     // The document is saved: nothing is unsaved any more.
     void AfterSave() override { IsChanged = false; }
 
 private:
+    // The subjects read straight from the file for the load under way, and whether they were.
+    std::vector<TJawaban> streamed_;
+    bool isStreamed_ = false;
+
     // Multiple choice without item labels: the most items the key or any answer string reaches,
     // one character each (at most MaxItems).
     int ItemsPresent() const;

@@ -33,18 +33,28 @@ void TSaveLoadEngine::Load(Progress& progress) {
     // One step for the parse, one per object read from it.
     progress.Stage("Membaca dokumen", static_cast<std::int64_t>(DataList.size()) + 1);
     try {
+        std::vector<StreamedList> lists;
+        for (TData* data : DataList) {
+            std::unique_ptr<TData> fresh = data->CreateForLoad();
+            if (fresh) {
+                for (StreamedList& list : fresh->StreamedLists()) {
+                    lists.push_back(std::move(list));
+                }
+                loaded.emplace_back(data, std::move(fresh));
+            }
+        }
         pugi::xml_document document;
-        ParseXmlFile(FileName, document);
+        ParseXmlFile(FileName, document, lists);
         std::int64_t step = 1;
         progress.Step(step);
         const pugi::xml_node root = document.document_element();
         version = root.attribute("file_version").value();
-        for (TData* data : DataList) {
-            std::unique_ptr<TData> fresh = data->CreateForLoad();
-            if (fresh) {
-                fresh->LoadFromXML(root, version);
-                loaded.emplace_back(data, std::move(fresh));
-            }
+        for (auto& [data, fresh] : loaded) {
+            fresh->LoadFromXML(root, version);
+            progress.Step(++step);
+        }
+        // Objects that take no part in loading still count as a step each.
+        for (std::size_t rest = loaded.size(); rest < DataList.size(); ++rest) {
             progress.Step(++step);
         }
     } catch (const TaviroError& error) {

@@ -19,19 +19,35 @@ std::string ChildPath(pugi::xml_node parent, const char* name) {
 
 [[noreturn]] void ThrowConversion(pugi::xml_node parent, const char* name, const char* expected) {
     const pugi::xml_node child = parent.child(name);
-    const std::string path = Quoted(ChildPath(parent, name));
-    if (!child) {
-        throw TaviroError("elemen " + path + " tidak ada");
-    }
-    const std::string text = child.text().get();
-    if (text.empty()) {
-        throw TaviroError("elemen " + path + " kosong, padahal harus berisi " + expected);
-    }
-    throw TaviroError("elemen " + path + " berisi " + Quoted(TruncateText(text, 40)) + ", bukan " +
-                      expected);
+    ThrowFieldConversion(ChildPath(parent, name), bool(child), child.text().get(), expected);
+}
+
+[[noreturn]] void ThrowTooFew(pugi::xml_node parent, const char* firstName, int count,
+                              std::size_t present, pugi::xml_node countElement) {
+    throw TaviroError("elemen " + Quoted(ElementPath(countElement)) + " berisi " +
+                      IntToText(count) + ", tetapi yang ada hanya " +
+                      IntToText(static_cast<long long>(present)) + " elemen " + Quoted(firstName) +
+                      " di " + Quoted(ElementPath(parent)));
+}
+
+[[noreturn]] void ThrowNegativeCount(pugi::xml_node countElement, int count) {
+    throw TaviroError("elemen " + Quoted(ElementPath(countElement)) + " bernilai " +
+                      IntToText(count) + ", padahal jumlah tidak boleh negatif");
 }
 
 } // namespace
+
+void ThrowFieldConversion(const std::string& path, bool present, std::string_view text,
+                          const char* expected) {
+    if (!present) {
+        throw TaviroError("elemen " + Quoted(path) + " tidak ada");
+    }
+    if (text.empty()) {
+        throw TaviroError("elemen " + Quoted(path) + " kosong, padahal harus berisi " + expected);
+    }
+    throw TaviroError("elemen " + Quoted(path) + " berisi " +
+                      Quoted(TruncateText(std::string(text), 40)) + ", bukan " + expected);
+}
 
 std::string ElementPath(pugi::xml_node node) {
     // The root element is left out: its name is not fixed.
@@ -116,10 +132,8 @@ std::vector<pugi::xml_node> RepeatedElements(pugi::xml_node parent, const char* 
     if (count == 0) {
         return elements;
     }
-    const std::string countPath = Quoted(ElementPath(countElement));
     if (count < 0) {
-        throw TaviroError("elemen " + countPath + " bernilai " + IntToText(count) +
-                          ", padahal jumlah tidak boleh negatif");
+        ThrowNegativeCount(countElement, count);
     }
     for (pugi::xml_node node = parent.child(firstName);
          node && elements.size() < static_cast<std::size_t>(count); node = node.next_sibling()) {
@@ -128,12 +142,23 @@ std::vector<pugi::xml_node> RepeatedElements(pugi::xml_node parent, const char* 
         }
     }
     if (elements.size() < static_cast<std::size_t>(count)) {
-        throw TaviroError("elemen " + countPath + " berisi " + IntToText(count) +
-                          ", tetapi yang ada hanya " +
-                          IntToText(static_cast<long long>(elements.size())) + " elemen " +
-                          Quoted(firstName) + " di " + Quoted(ElementPath(parent)));
+        ThrowTooFew(parent, firstName, count, elements.size(), countElement);
     }
     return elements;
+}
+
+std::size_t RepeatedRecordCount(pugi::xml_node parent, const char* firstName, int count,
+                                std::size_t present, pugi::xml_node countElement) {
+    if (count == 0) {
+        return 0;
+    }
+    if (count < 0) {
+        ThrowNegativeCount(countElement, count);
+    }
+    if (present < static_cast<std::size_t>(count)) {
+        ThrowTooFew(parent, firstName, count, present, countElement);
+    }
+    return static_cast<std::size_t>(count);
 }
 
 } // namespace taviro

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -30,6 +31,16 @@ pugi::xml_node RequireChild(pugi::xml_node parent, const char* name);
 // is allocated beyond the elements that are really there.
 std::vector<pugi::xml_node> RepeatedElements(pugi::xml_node parent, const char* firstName,
                                              int count, pugi::xml_node countElement);
+
+// The same checks for records read straight from the file, present of them in all: how many of
+// them the count takes.
+std::size_t RepeatedRecordCount(pugi::xml_node parent, const char* firstName, int count,
+                                std::size_t present, pugi::xml_node countElement);
+
+// Why a field of a record read straight from the file does not hold what it must, in the words of
+// the element readers above: "elemen "<path>" ...". present tells whether the record has it.
+[[noreturn]] void ThrowFieldConversion(const std::string& path, bool present, std::string_view text,
+                                       const char* expected);
 
 // The most items a document may have. Real tests have a few hundred at most; a count far beyond
 // this is a damaged document, and every window, score row and analysis grows with the items.

@@ -2,6 +2,7 @@
 
 #include "core/document/atomic_file.h"
 #include "core/document/memory_budget.h"
+#include "core/document/record_stream.h"
 #include "core/taviro_error.h"
 #include "core/text/number_text.h"
 
@@ -172,20 +173,17 @@ void RefuseMisplacedTopLevelNodes(const pugi::xml_document& document, bool exact
     }
 }
 
-// Reads the whole file into memory from pugixml's allocator, so the document can own the buffer
-// and parse it in place without a second copy.
-void LoadInPlace(std::FILE* file, std::size_t size, pugi::xml_document& document) {
+void* AllocateText(std::size_t size) {
     void* buffer = pugi::get_memory_allocation_function()(size > 0 ? size : 1);
     if (buffer == nullptr) {
         throw TaviroError("berkas terlalu besar untuk memori");
     }
-    const std::size_t read = size > 0 ? std::fread(buffer, 1, size, file) : 0;
-    if (read != size) {
-        const int readError = errno;
-        pugi::get_memory_deallocation_function()(buffer);
-        throw TaviroError(std::ferror(file) ? SystemProblem(readError)
-                                            : std::string("berkas berubah selagi dibaca"));
-    }
+    return buffer;
+}
+
+// Parses the text in buffer, which the document takes over, with every check of a whole file.
+// Returns how the text stores its characters.
+pugi::xml_encoding ParseOwnedText(void* buffer, std::size_t size, pugi::xml_document& document) {
     const std::string nulProblem = NulProblem(static_cast<const unsigned char*>(buffer), size);
     // Text kept inside its element halves the nodes of a document, and so the memory of a load.
     // Document type declarations are kept only to see where they stand.
@@ -203,6 +201,48 @@ void LoadInPlace(std::FILE* file, std::size_t size, pugi::xml_document& document
         throw TaviroError(ParseProblem(result));
     }
     RefuseMisplacedTopLevelNodes(document, result.encoding == pugi::encoding_utf8);
+    return result.encoding;
+}
+
+// Reads the whole file into memory from pugixml's allocator, so the document can own the buffer
+// and parse it in place without a second copy.
+void LoadInPlace(std::FILE* file, std::size_t size, pugi::xml_document& document) {
+    void* buffer = AllocateText(size);
+    const std::size_t read = size > 0 ? std::fread(buffer, 1, size, file) : 0;
+    if (read != size) {
+        const int readError = errno;
+        pugi::get_memory_deallocation_function()(buffer);
+        throw TaviroError(std::ferror(file) ? SystemProblem(readError)
+                                            : std::string("berkas berubah selagi dibaca"));
+    }
+    ParseOwnedText(buffer, size, document);
+}
+
+// The record lists straight from the text and the rest through the tree. False, with nothing
+// kept, when the file needs the whole parse: an unusual form, damage anywhere (whose message the
+// whole parse tells, at its place in the file), or characters other than UTF-8, which the tree
+// converts.
+bool LoadStreaming(std::FILE* file, std::uintmax_t size, std::vector<StreamedList>& lists,
+                   pugi::xml_document& document) {
+    std::string skeleton;
+    if (!StreamRecordLists(file, size, lists, skeleton)) {
+        return false;
+    }
+    try {
+        void* buffer = AllocateText(skeleton.size());
+        std::memcpy(buffer, skeleton.data(), skeleton.size());
+        const std::size_t skeletonSize = skeleton.size();
+        std::string().swap(skeleton);
+        if (ParseOwnedText(buffer, skeletonSize, document) == pugi::encoding_utf8) {
+            return true;
+        }
+    } catch (const TaviroError&) {
+    }
+    for (StreamedList& list : lists) {
+        list.Discard();
+    }
+    document.reset();
+    return false;
 }
 
 } // namespace
@@ -218,6 +258,12 @@ std::string DocumentSizeProblem(std::uintmax_t fileBytes, std::uintmax_t availab
 }
 
 void ParseXmlFile(const std::string& path, pugi::xml_document& document) {
+    std::vector<StreamedList> noLists;
+    ParseXmlFile(path, document, noLists);
+}
+
+void ParseXmlFile(const std::string& path, pugi::xml_document& document,
+                  std::vector<StreamedList>& lists) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error.value() == ELOOP) {
@@ -246,7 +292,12 @@ void ParseXmlFile(const std::string& path, pugi::xml_document& document) {
         throw TaviroError(SystemProblem(errno));
     }
     try {
-        LoadInPlace(file, static_cast<std::size_t>(size), document);
+        if (lists.empty() || !LoadStreaming(file, size, lists, document)) {
+            if (std::fseek(file, 0, SEEK_SET) != 0) {
+                throw TaviroError(SystemProblem(errno));
+            }
+            LoadInPlace(file, static_cast<std::size_t>(size), document);
+        }
     } catch (...) {
         std::fclose(file);
         throw;

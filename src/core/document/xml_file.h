@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/document/record_stream.h"
+
 #include <pugixml.hpp>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace taviro {
 
@@ -17,5 +20,11 @@ std::string DocumentSizeProblem(std::uintmax_t fileBytes, std::uintmax_t availab
 // found, a folder, unreadable, larger than the memory can read, not well-formed XML) without naming
 // the file; the caller adds it.
 void ParseXmlFile(const std::string& path, pugi::xml_document& document);
+
+// The same, with the records of the lists given to their receivers instead of the tree (the tree
+// then holds their containers without the records). When the file needs the whole parse, the
+// lists receive nothing (or have discarded it) and the tree holds everything.
+void ParseXmlFile(const std::string& path, pugi::xml_document& document,
+                  std::vector<StreamedList>& lists);
 
 } // namespace taviro

@@ -5,6 +5,8 @@
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 
+#include <array>
+
 namespace taviro {
 
 void TItemSkor::SaveToXML(XmlWriter& out) const {
@@ -120,6 +122,10 @@ void TDataSkor::LoadFromXML(pugi::xml_node root, const std::string& fileVersion)
 
     const pugi::xml_node skor = RequireChild(data, "Skor");
     const int count = ReadCountChild(skor, "JumItem");
+    if (isStreamed_) {
+        TakeStreamed(skor, count);
+        return;
+    }
     const std::vector<pugi::xml_node> subjects =
         RepeatedElements(skor, "Subyek", count, skor.child("JumItem"));
     Items.resize(subjects.size());
@@ -127,6 +133,87 @@ void TDataSkor::LoadFromXML(pugi::xml_node root, const std::string& fileVersion)
         Items[i].Index = static_cast<int>(i);
         Items[i].LoadFromXML(subjects[i]);
     }
+}
+
+namespace {
+
+// The fields of a score record in the order a record is read; the numbers follow the texts.
+constexpr std::array<const char*, 9> ScoreFields = {"Nama",      "NoSubyek",    "SkorButir",
+                                                    "SkorAkhir", "SkorDibobot", "UrutanAwal",
+                                                    "JumBetul",  "JumSalah",    "JumBlank"};
+constexpr std::size_t FirstRealField = 3;
+constexpr std::size_t FirstIntField = 5;
+
+} // namespace
+
+std::vector<StreamedList> TDataSkor::StreamedLists() {
+    StreamedList list;
+    list.Container = {"Data_Skor", "Skor"};
+    list.Element = "Subyek";
+    list.Fields.assign(ScoreFields.begin(), ScoreFields.end());
+    list.Begin = [this](std::size_t records) {
+        isStreamed_ = true;
+        streamed_.reserve(records);
+    };
+    list.Add = [this](const std::string_view* fields, const bool* present) {
+        AddStreamed(fields, present);
+    };
+    list.Discard = [this] {
+        isStreamed_ = false;
+        streamed_ = {};
+        streamedFault_.reset();
+    };
+    return {std::move(list)};
+}
+
+void TDataSkor::AddStreamed(const std::string_view* fields, const bool* present) {
+    const std::size_t record = streamed_.size();
+    TItemSkor& item = streamed_.emplace_back();
+    item.Index = static_cast<int>(record);
+    item.Nama.assign(fields[0]);
+    item.NoSubyek.assign(fields[1]);
+    if (item.NoSubyek.empty()) {
+        item.NoSubyek = IntToText(item.Index + 1);
+    }
+    item.SkorButir.assign(fields[2]);
+    if (streamedFault_) {
+        return;
+    }
+    std::array<double*, 2> reals = {&item.SkorAkhir, &item.SkorDibobot};
+    std::array<int*, 4> ints = {&item.UrutanAwal, &item.JumBetul, &item.JumSalah, &item.JumBlank};
+    for (std::size_t field = FirstRealField; field < ScoreFields.size(); ++field) {
+        bool read = false;
+        if (field < FirstIntField) {
+            const auto value = ParseReal(fields[field]);
+            read = value.has_value();
+            *reals[field - FirstRealField] = value.value_or(0);
+        } else {
+            const auto value = ParseInt(fields[field]);
+            read = value.has_value();
+            *ints[field - FirstIntField] = value.value_or(0);
+        }
+        if (!read) {
+            streamedFault_ =
+                StreamedFault{record, field, present[field], std::string(fields[field])};
+            return;
+        }
+    }
+}
+
+void TDataSkor::TakeStreamed(pugi::xml_node skor, int count) {
+    isStreamed_ = false;
+    const std::size_t taken =
+        RepeatedRecordCount(skor, "Subyek", count, streamed_.size(), skor.child("JumItem"));
+    if (streamedFault_ && streamedFault_->Record < taken) {
+        const StreamedFault& fault = *streamedFault_;
+        ThrowFieldConversion(ElementPath(skor) + "/Subyek/" + ScoreFields[fault.Field],
+                             fault.Present, fault.Text,
+                             fault.Field < FirstIntField ? "bilangan" : "bilangan bulat");
+    }
+    streamedFault_.reset();
+    streamed_.resize(taken);
+    Items = std::move(streamed_);
+    streamed_ = {};
 }
 
 std::unique_ptr<TData> TDataSkor::CreateForLoad() const {

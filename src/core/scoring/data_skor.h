@@ -4,7 +4,9 @@
 #include "core/document/data.h"
 #include "core/parallel/chunks.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -96,10 +98,28 @@ public:
 
     void SaveToXML(XmlWriter& out) override;
     void LoadFromXML(pugi::xml_node root, const std::string& fileVersion) override;
+    // The subjects' scores come straight from the file into their records.
+    std::vector<StreamedList> StreamedLists() override;
     std::unique_ptr<TData> CreateForLoad() const override;
     void TakeLoaded(TData& loaded) override;
 
 private:
+    // The first field of the records read straight from the file that does not hold its number,
+    // told only if the count takes its record, and only once the rest of the document was read
+    // (as a read from the tree would find it).
+    struct StreamedFault {
+        std::size_t Record = 0;
+        std::size_t Field = 0;
+        bool Present = false;
+        std::string Text;
+    };
+    std::vector<TItemSkor> streamed_;
+    bool isStreamed_ = false;
+    std::optional<StreamedFault> streamedFault_;
+
+    void AddStreamed(const std::string_view* fields, const bool* present);
+    void TakeStreamed(pugi::xml_node skor, int count);
+
     void ScoreMultipleChoice(const TDataMentah& data, int subjects);
     void ScoreEssay(TDataMentah& data, int subjects, char decimalSeparator);
     // Scores the subjects first .. last-1, widening the per-item score range found so far.
