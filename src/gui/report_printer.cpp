@@ -26,7 +26,7 @@ QFont FittingFont(QPaintDevice& device, double pageWidth, int charactersPerLine)
 
 } // namespace
 
-int PrintLines(QPrinter& printer, const std::vector<std::string>& lines, int charactersPerLine) {
+int PrintLines(QPrinter& printer, const MemoLines& lines, int charactersPerLine) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return 0;
@@ -34,7 +34,7 @@ int PrintLines(QPrinter& printer, const std::vector<std::string>& lines, int cha
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRectF area(0, 0, page.width(), page.height());
     std::size_t widest = static_cast<std::size_t>(charactersPerLine);
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         widest = std::max(widest, static_cast<std::size_t>(QString::fromUtf8(line).size()));
     }
     const QFont font = FittingFont(printer, area.width(), static_cast<int>(widest));

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/report/memo_lines.h"
 
-#include <string>
-#include <vector>
+#include <QString>
 
 class QPrinter;
 
@@ -12,7 +11,6 @@ namespace taviro::gui {
 // Prints report lines in order, one per printed line, in a fixed-pitch font sized so that lines
 // of the report's width fit the page width; a line is never split or lost across pages, and each
 // page has its number in a footer. Returns the number of pages printed.
-int PrintLines(QPrinter& printer, const std::vector<std::string>& lines,
-               int charactersPerLine = 80);
+int PrintLines(QPrinter& printer, const MemoLines& lines, int charactersPerLine = 80);
 
 } // namespace taviro::gui

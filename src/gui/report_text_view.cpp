@@ -11,11 +11,7 @@
 
 namespace taviro::gui {
 
-namespace {
-
-const std::string NoLine;
-
-} // namespace
+namespace {} // namespace
 
 ReportTextView::ReportTextView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -34,7 +30,7 @@ void ReportTextView::SetLines(const MemoLines* lines) {
     widest_ = 0;
     if (lines_ != nullptr) {
         // The report is ASCII save for a name here and there; bytes are near enough for a bar.
-        for (const std::string& line : *lines_) {
+        for (const std::string_view line : *lines_) {
             widest_ = std::max(widest_, line.size());
         }
     }
@@ -48,8 +44,8 @@ std::size_t ReportTextView::LineCount() const {
     return lines_ == nullptr ? 0 : lines_->size();
 }
 
-const std::string& ReportTextView::Line(std::size_t index) const {
-    return index < LineCount() ? (*lines_)[index] : NoLine;
+std::string_view ReportTextView::Line(std::size_t index) const {
+    return index < LineCount() ? (*lines_)[index] : std::string_view();
 }
 
 int ReportTextView::LineHeight() const {
@@ -180,7 +176,7 @@ std::optional<std::size_t> ReportTextView::Find(const QString& text, bool backwa
     const auto lower = [](unsigned char c) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     };
-    const auto matches = [&](const std::string& line) {
+    const auto matches = [&](std::string_view line) {
         return std::search(line.begin(), line.end(), wanted.begin(), wanted.end(),
                            [&](char a, char b) {
                                return lower(static_cast<unsigned char>(a)) == b;

@@ -52,7 +52,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    const std::string& Line(std::size_t index) const;
+    std::string_view Line(std::size_t index) const;
     int LineHeight() const;
     int VisibleLines() const;
     void UpdateScrollBars();

@@ -70,9 +70,9 @@ void RunPart(std::vector<std::string>* failed, MemoLines& memo, const std::strin
     } catch (const TaviroError& error) {
         memo.push_back(heading);
         memo.push_back(std::string(heading.size(), '='));
-        memo.push_back("");
+        memo.emplace_back();
         memo.push_back(error.Problem());
-        memo.push_back("");
+        memo.emplace_back();
         failed->push_back(heading);
     }
 }
@@ -156,8 +156,11 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
     const AnalysisContext context = session.Context();
     for (TDataHitung* analysis : session.Analyses()) {
         progress.Step(done++);
-        RunPart(failed, Preview.MCetak, std::string(analysis->Name()),
-                [&] { analysis->Report(context, Preview.MCetak); });
+        RunPart(failed, Preview.MCetak, std::string(analysis->Name()), [&] {
+            std::vector<std::string> lines;
+            analysis->Report(context, lines);
+            Preview.MCetak.Append(lines);
+        });
         spill();
     }
 }

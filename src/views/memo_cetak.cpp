@@ -29,7 +29,7 @@ void TFMemoCetak::SaveToFile(const std::string& path, SaveMode mode) const {
                                                           : AtomicFile::Start::Empty);
         // Written in blocks: a report of a large cohort is never held twice.
         std::string block;
-        for (const std::string& line : MCetak) {
+        for (const std::string_view line : MCetak) {
             block += line;
             block += '\n';
             if (block.size() >= (std::size_t{1} << 16)) {

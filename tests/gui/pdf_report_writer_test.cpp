@@ -99,7 +99,8 @@ TEST_P(PdfReport, HoldsEveryNumberOfTheTextReportsSummary) {
     const std::set<std::string> words = Words(Text());
     windows.BuildWholeReportKeepingOn();
     int checked = 0;
-    for (const std::string& line : windows.Preview.MCetak) {
+    for (const std::string_view shown : windows.Preview.MCetak) {
+        const std::string line(shown);
         // A figure follows the first equals sign of its line.
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos || line.find_first_not_of('=') == std::string::npos) {

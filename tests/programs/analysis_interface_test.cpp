@@ -81,7 +81,8 @@ protected:
         test::FakeUserInterface ui;
         AnalyzerWindows windows(session, ui);
         windows.BuildWholeReport();
-        return windows.Preview.MCetak;
+        const MemoLines& lines = windows.Preview.MCetak;
+        return {lines.begin(), lines.end()};
     }
 };
 

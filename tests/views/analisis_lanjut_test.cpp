@@ -216,7 +216,7 @@ TEST(TFAnalisisLanjutEssayTest, HasNoBiserialNorOptionsAndReportsItsConventions)
                                                "LBatasDiterima", "LBatasDitolak"}));
     EXPECT_NE(window.LAlpha.find(','), std::string::npos) << window.LAlpha;
     window.PrintReport(true);
-    const std::vector<std::string>& report = preview.MCetak;
+    const MemoLines& report = preview.MCetak;
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(report.front(), "ANALISIS LANJUT");
     for (const char* convention :

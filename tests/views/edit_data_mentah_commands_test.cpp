@@ -398,11 +398,11 @@ TEST_F(CommandsTest, APrintOfTwentyItemsHasThreeBlocksOfSeventySevenCharacters) 
     Empty(1, 20);
     editor.PrintReport(true);
     // 6 header lines, the file name and an empty line, then blocks of 4 rows and 2 empty lines.
-    const Cells& lines = preview.MCetak;
+    const MemoLines& lines = preview.MCetak;
     ASSERT_EQ(lines.size(), 8U + 3U * 6U + 1U);
     for (int block = 0; block < 3; ++block) {
         for (int row = 0; row < 4; ++row) {
-            const std::string& line = lines[static_cast<std::size_t>(8 + block * 6 + row)];
+            const std::string_view line = lines[static_cast<std::size_t>(8 + block * 6 + row)];
             EXPECT_EQ(line.size(), block < 2 ? 77U : 49U) << "block " << block << " row " << row;
         }
     }
@@ -415,7 +415,7 @@ TEST_F(CommandsTest, ItemNumbersFromAHundredOnPrintAsDots) {
     Empty(1, 100);
     editor.PrintReport(true);
     // Items 1-99 fill eleven blocks of nine; item 100 stands alone in the twelfth.
-    const Cells& lines = preview.MCetak;
+    const MemoLines& lines = preview.MCetak;
     const std::size_t last = 8 + 11 * 6;
     EXPECT_EQ(lines[last].substr(41), " ... ");
     EXPECT_EQ(lines[last + 1].substr(41), " ... ");

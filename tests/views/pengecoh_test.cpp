@@ -192,7 +192,7 @@ TEST_F(TFPengecohTest, ManyOptionsRepeatTheItemNumbersInEveryBlock) {
     // Left by an earlier report (the raw data print repeats three columns).
     session.CetakSG().LastRepeatedCol = 2;
     window.PrintReport(true);
-    const std::vector<std::string>& lines = preview.MCetak;
+    const MemoLines& lines = preview.MCetak;
     const auto first = std::find(lines.begin(), lines.end(),
                                  " No Butir Baru  No Butir Asli      a      b      c      d      e"
                                  "      f      g ");

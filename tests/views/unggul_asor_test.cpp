@@ -303,9 +303,9 @@ TEST_F(UnggulAsorTest, FortyItemsPrintInBlocksOfSevenItems) {
         " No.Urut      No Subyek  Kode/Nama Subyek  Skor  36  37  38  39  40 ",
     };
     Cells headings;
-    for (const std::string& line : preview.MCetak) {
+    for (const std::string_view line : preview.MCetak) {
         if (line.rfind(" No.Urut", 0) == 0) {
-            headings.push_back(line);
+            headings.emplace_back(line);
         }
     }
     ASSERT_EQ(headings.size(), 12u);

@@ -73,15 +73,17 @@ void AppendBlocks(const ColumnLayout& layout, const TextGrid& grid, bool truncat
             width += WidthOf(layout, last + 1) + 2;
             ++last;
         }
+        // One buffer for every line: the memo keeps its own copy.
+        std::string line;
         for (int row = 0; row < grid.RowCount(); ++row) {
-            std::string line;
+            line.clear();
             for (int col = 0; col < repeated; ++col) {
                 cell(line, row, col, true);
             }
             for (int col = first; col <= last && col < cols; ++col) {
                 cell(line, row, col, truncateAll);
             }
-            memo.push_back(std::move(line));
+            memo.push_back(line);
         }
         memo.emplace_back();
         memo.emplace_back();
@@ -110,12 +112,12 @@ void TCetakSG::BuildReport(bool clearFirst) {
     if (clearFirst) {
         Memo->clear();
     }
-    Memo->insert(Memo->end(), HeaderLines.begin(), HeaderLines.end());
+    Memo->Append(HeaderLines);
     Memo->push_back(NamaBerkasLine(global_));
     Memo->emplace_back();
     AppendBlocks(*this, *Grid, true, *Memo);
     Memo->emplace_back();
-    Memo->insert(Memo->end(), FooterLines.begin(), FooterLines.end());
+    Memo->Append(FooterLines);
     HeaderLines.clear();
     LastFooterLines = std::move(FooterLines);
     FooterLines.clear();
@@ -131,12 +133,12 @@ void TCetakMultiSG::BuildReport(bool clearFirst) {
         Memo->clear();
     }
     for (int i = 0; i < 2; ++i) {
-        Memo->insert(Memo->end(), HeaderLines[i].begin(), HeaderLines[i].end());
+        Memo->Append(HeaderLines[i]);
         Memo->push_back(NamaBerkasLine(global_));
         Memo->emplace_back();
         AppendBlocks(*this, *Grids[i], false, *Memo);
         Memo->emplace_back();
-        Memo->insert(Memo->end(), FooterLines[i].begin(), FooterLines[i].end());
+        Memo->Append(FooterLines[i]);
     }
     for (int i = 0; i < 2; ++i) {
         HeaderLines[i].clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/memo_lines.h"
 #include "core/report/text_grid.h"
 
 #include <bitset>
@@ -9,9 +10,6 @@
 namespace taviro {
 
 class TGlobal;
-
-// The lines of the report preview.
-using MemoLines = std::vector<std::string>;
 
 // Settings that both report formatters share: the widths and the alignment of the columns.
 struct ColumnLayout {

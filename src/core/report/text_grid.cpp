@@ -1,93 +1,192 @@
 #include "core/report/text_grid.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace taviro {
 
+namespace {
+
+// The narrowest width of a row's cell ends that holds its text length, as a shift of one byte.
+std::uint32_t WidthShiftFor(std::size_t length) {
+    if (length <= UINT8_MAX) {
+        return 0;
+    }
+    return length <= UINT16_MAX ? 1 : 2;
+}
+
+void StoreEnd(char* ends, std::uint32_t shift, std::size_t col, std::size_t end) {
+    switch (shift) {
+    case 0:
+        ends[col] = static_cast<char>(static_cast<std::uint8_t>(end));
+        break;
+    case 1: {
+        const auto value = static_cast<std::uint16_t>(end);
+        std::memcpy(ends + 2 * col, &value, sizeof value);
+        break;
+    }
+    default: {
+        const auto value = static_cast<std::uint32_t>(end);
+        std::memcpy(ends + 4 * col, &value, sizeof value);
+        break;
+    }
+    }
+}
+
+// Below this much left behind, a grid is never copied afresh.
+constexpr std::size_t MinUnusedToCompact = std::size_t{1} << 20;
+
+} // namespace
+
+std::size_t TextGrid::EndOf(const RowPlace& place, std::size_t col) const {
+    const char* ends = text_.At({place.Block, place.Offset});
+    switch (place.WidthShift) {
+    case 0:
+        return static_cast<std::uint8_t>(ends[col]);
+    case 1: {
+        std::uint16_t value = 0;
+        std::memcpy(&value, ends + 2 * col, sizeof value);
+        return value;
+    }
+    default: {
+        std::uint32_t value = 0;
+        std::memcpy(&value, ends + 4 * col, sizeof value);
+        return value;
+    }
+    }
+}
+
+std::size_t TextGrid::RecordSize(const RowPlace& place) const {
+    if (place.Block == NoBlock || cols_ == 0) {
+        return 0;
+    }
+    const auto cols = static_cast<std::size_t>(cols_);
+    return (cols << place.WidthShift) + EndOf(place, cols - 1);
+}
+
+void TextGrid::Forget(const RowPlace& place) {
+    unused_ += RecordSize(place);
+}
+
 void TextGrid::SetSize(int rows, int cols) {
     cols_ = std::max(cols, 0);
-    rows_.assign(static_cast<std::size_t>(std::max(rows, 0)), Row{});
+    rows_.assign(static_cast<std::size_t>(std::max(rows, 0)), RowPlace{});
+    text_.Clear();
+    unused_ = 0;
 }
 
 void TextGrid::SetRowCount(int rows) {
-    rows_.resize(static_cast<std::size_t>(std::max(rows, 0)));
+    const auto count = static_cast<std::size_t>(std::max(rows, 0));
+    for (std::size_t row = count; row < rows_.size(); ++row) {
+        Forget(rows_[row]);
+    }
+    rows_.resize(count);
+    CompactIfWasteful();
 }
 
 std::string_view TextGrid::Cell(int row, int col) const {
     if (row < 0 || row >= RowCount() || col < 0 || col >= cols_) {
         return {};
     }
-    const Row& r = rows_[static_cast<std::size_t>(row)];
-    if (r.Ends.empty()) {
+    const RowPlace& place = rows_[static_cast<std::size_t>(row)];
+    if (place.Block == NoBlock) {
         return {};
     }
     const auto c = static_cast<std::size_t>(col);
-    const std::uint32_t start = c == 0 ? 0 : r.Ends[c - 1];
-    return std::string_view(r.Text).substr(start, r.Ends[c] - start);
+    const std::size_t start = c == 0 ? 0 : EndOf(place, c - 1);
+    const char* text = text_.At({place.Block, place.Offset}) +
+                       (static_cast<std::size_t>(cols_) << place.WidthShift);
+    return {text + start, EndOf(place, c) - start};
+}
+
+template <typename CellAt> void TextGrid::WriteRow(int row, const CellAt& cellAt) {
+    const auto cols = static_cast<std::size_t>(cols_);
+    std::size_t length = 0;
+    for (std::size_t col = 0; col < cols; ++col) {
+        length += cellAt(static_cast<int>(col)).size();
+    }
+    RowPlace place;
+    place.WidthShift = WidthShiftFor(length) & 3u;
+    TextArena::Place at;
+    // The old record stays where it is while the new one is written: the cells are read from it.
+    char* ends = text_.Append((cols << place.WidthShift) + length, at);
+    place.Block = at.Block;
+    place.Offset = at.Offset & ((1u << 30) - 1);
+    char* text = ends + (cols << place.WidthShift);
+    std::size_t end = 0;
+    for (std::size_t col = 0; col < cols; ++col) {
+        const std::string_view cell = cellAt(static_cast<int>(col));
+        if (!cell.empty()) {
+            std::memcpy(text + end, cell.data(), cell.size());
+        }
+        end += cell.size();
+        StoreEnd(ends, place.WidthShift, col, end);
+    }
+    RowPlace& current = rows_[static_cast<std::size_t>(row)];
+    Forget(current);
+    current = place;
+    CompactIfWasteful();
+}
+
+void TextGrid::CompactIfWasteful() {
+    if (unused_ < MinUnusedToCompact || unused_ < text_.Bytes() - unused_) {
+        return;
+    }
+    TextGrid fresh;
+    fresh.cols_ = cols_;
+    fresh.rows_.resize(rows_.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const RowPlace& place = rows_[row];
+        if (place.Block == NoBlock) {
+            continue;
+        }
+        const std::size_t size = RecordSize(place);
+        TextArena::Place at;
+        char* record = fresh.text_.Append(size, at);
+        if (size > 0) {
+            std::memcpy(record, text_.At({place.Block, place.Offset}), size);
+        }
+        RowPlace& copied = fresh.rows_[row];
+        copied.Block = at.Block;
+        copied.Offset = at.Offset & ((1u << 30) - 1);
+        copied.WidthShift = place.WidthShift;
+    }
+    rows_ = std::move(fresh.rows_);
+    text_ = std::move(fresh.text_);
+    unused_ = 0;
 }
 
 void TextGrid::SetCell(int row, int col, std::string_view text) {
     if (row < 0 || row >= RowCount() || col < 0 || col >= cols_) {
         return;
     }
-    Row& r = rows_[static_cast<std::size_t>(row)];
-    if (r.Ends.empty()) {
-        if (text.empty()) {
-            return;
-        }
-        r.Ends.assign(static_cast<std::size_t>(cols_), 0);
+    if (rows_[static_cast<std::size_t>(row)].Block == NoBlock && text.empty()) {
+        return;
     }
-    const auto c = static_cast<std::size_t>(col);
-    const std::uint32_t start = c == 0 ? 0 : r.Ends[c - 1];
-    const std::uint32_t end = r.Ends[c];
-    r.Text.replace(start, end - start, text);
-    const auto delta = static_cast<std::int64_t>(text.size()) - (end - start);
-    for (std::size_t k = c; k < r.Ends.size(); ++k) {
-        r.Ends[k] = static_cast<std::uint32_t>(r.Ends[k] + delta);
-    }
+    WriteRow(row, [&](int c) { return c == col ? text : Cell(row, c); });
 }
 
 void TextGrid::SetCells(int row, int firstCol, std::span<const std::string> texts) {
     if (row < 0 || row >= RowCount() || firstCol < 0 || firstCol >= cols_) {
         return;
     }
-    Row& r = rows_[static_cast<std::size_t>(row)];
-    if (r.Ends.empty()) {
-        r.Ends.assign(static_cast<std::size_t>(cols_), 0);
-    }
-    const auto first = static_cast<std::size_t>(firstCol);
-    const std::size_t last = std::min(first + texts.size(), r.Ends.size());
-    // Rebuild from firstCol on: the cells after the written ones keep their text.
-    const std::uint32_t start = first == 0 ? 0 : r.Ends[first - 1];
-    const std::uint32_t tailStart = last == 0 ? 0 : r.Ends[last - 1];
-    std::string tail = r.Text.substr(tailStart);
-    std::vector<std::uint32_t> tailLengths;
-    for (std::size_t k = last; k < r.Ends.size(); ++k) {
-        tailLengths.push_back(r.Ends[k] - (k == 0 ? 0 : r.Ends[k - 1]));
-    }
-    r.Text.resize(start);
-    for (std::size_t k = first; k < last; ++k) {
-        r.Text += texts[k - first];
-        r.Ends[k] = static_cast<std::uint32_t>(r.Text.size());
-    }
-    std::uint32_t end = static_cast<std::uint32_t>(r.Text.size());
-    r.Text += tail;
-    for (std::size_t k = last; k < r.Ends.size(); ++k) {
-        end += tailLengths[k - last];
-        r.Ends[k] = end;
-    }
+    const std::size_t last = std::min(static_cast<std::size_t>(firstCol) + texts.size(),
+                                      static_cast<std::size_t>(cols_));
+    WriteRow(row, [&](int c) {
+        const auto col = static_cast<std::size_t>(c);
+        return col >= static_cast<std::size_t>(firstCol) && col < last
+                   ? std::string_view(texts[col - static_cast<std::size_t>(firstCol)])
+                   : Cell(row, c);
+    });
 }
 
 void TextGrid::ClearCells() {
-    const auto fixedCols = static_cast<std::size_t>(std::clamp(FixedCols, 0, cols_));
+    const int fixedCols = std::clamp(FixedCols, 0, cols_);
     for (int row = std::max(FixedRows, 0); row < RowCount(); ++row) {
-        Row& r = rows_[static_cast<std::size_t>(row)];
-        if (r.Ends.empty()) {
+        if (rows_[static_cast<std::size_t>(row)].Block == NoBlock) {
             continue;
         }
-        const std::uint32_t fixedEnd = fixedCols == 0 ? 0 : r.Ends[fixedCols - 1];
-        r.Text.resize(fixedEnd);
-        std::fill(r.Ends.begin() + static_cast<std::ptrdiff_t>(fixedCols), r.Ends.end(), fixedEnd);
+        WriteRow(row, [&](int c) { return c < fixedCols ? Cell(row, c) : std::string_view(); });
     }
 }
 

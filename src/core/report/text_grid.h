@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/report/text_arena.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -8,9 +11,11 @@
 
 namespace taviro {
 
-// The cells of a window's grid as text, row by row. A row keeps its cells in one string with the
-// end of every cell, so a grid of a whole district's answers costs a few bytes per cell; a row
-// that was never written costs nothing.
+// The cells of a window's grid as text, row by row. A row keeps its cells as one record in a
+// text arena shared by the whole grid: the end of every cell, in the fewest bytes that hold the
+// row's length (one for an ordinary row of answers), then the cells' text. A grid of a whole
+// district's answers so costs about two bytes per one-letter cell; a row that was never written
+// costs its place only.
 class TextGrid {
 public:
     int FixedRows = 1;
@@ -34,12 +39,27 @@ public:
     void ClearCells();
 
 private:
-    struct Row {
-        std::string Text;
-        // End of every cell in Text; empty while all the row's cells are empty.
-        std::vector<std::uint32_t> Ends;
+    // Where a row's record is; a rewritten row gets a new record and its old one is left behind
+    // until there is as much left behind as in use, when every record is copied afresh.
+    struct RowPlace {
+        std::uint32_t Block = NoBlock;
+        std::uint32_t Offset : 30 = 0;
+        // The width of the cells' ends: 1 << WidthShift bytes.
+        std::uint32_t WidthShift : 2 = 0;
     };
-    std::vector<Row> rows_;
+    static constexpr std::uint32_t NoBlock = UINT32_MAX;
+
+    std::size_t EndOf(const RowPlace& place, std::size_t col) const;
+    std::size_t RecordSize(const RowPlace& place) const;
+    // Writes a row whose cell col is cellAt(col).
+    template <typename CellAt> void WriteRow(int row, const CellAt& cellAt);
+    void Forget(const RowPlace& place);
+    void CompactIfWasteful();
+
+    std::vector<RowPlace> rows_;
+    TextArena text_;
+    // Bytes of records that no row uses any more.
+    std::size_t unused_ = 0;
     int cols_ = 0;
 };
 

@@ -278,7 +278,7 @@ void Report(const ComputeOptions& options, std::ostream& out, std::ostream& err)
     std::vector<std::string> failed;
     // Each part is written as soon as it is made, so the report is never held whole.
     const auto write = [&out](const MemoLines& lines) {
-        for (const std::string& line : lines) {
+        for (const std::string_view line : lines) {
             out << line << '\n';
         }
     };
