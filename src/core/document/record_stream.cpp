@@ -437,12 +437,12 @@ private:
 
     Step Record(const char* begin, const char* end, std::size_t& length) {
         const auto list = static_cast<std::size_t>(run_);
-        const StreamedList& spec = lists_[list];
+        const StreamedList& wanted = lists_[list];
         std::vector<std::string>& decoded = fields_[list];
         constexpr std::size_t MostFields = 16;
         std::array<std::string_view, MostFields> texts{};
         std::array<bool, MostFields> present{};
-        if (spec.Fields.size() > MostFields) {
+        if (wanted.Fields.size() > MostFields) {
             return Step::NotSimple;
         }
 
@@ -453,7 +453,7 @@ private:
         if (step != Step::Done) {
             return step;
         }
-        if (name != spec.Element) {
+        if (name != wanted.Element) {
             return Step::NotSimple;
         }
         const char* p = begin + tag;
@@ -465,7 +465,7 @@ private:
                 return Step::NeedMore;
             }
             if (p[1] == '/') {
-                step = CloseTag(p, end, spec.Element, tag);
+                step = CloseTag(p, end, wanted.Element, tag);
                 if (step != Step::Done) {
                     return step;
                 }
@@ -500,8 +500,9 @@ private:
                 }
             }
             const auto field = static_cast<std::size_t>(
-                std::find(spec.Fields.begin(), spec.Fields.end(), name) - spec.Fields.begin());
-            if (field < spec.Fields.size() && !present[field]) {
+                std::find(wanted.Fields.begin(), wanted.Fields.end(), name) -
+                wanted.Fields.begin());
+            if (field < wanted.Fields.size() && !present[field]) {
                 present[field] = true;
                 const std::string_view raw(p, static_cast<std::size_t>(textEnd - p));
                 if (plain) {
@@ -522,9 +523,9 @@ private:
             // A guess from the first record; records are rarely shorter than the smallest one the
             // program writes, and a guess too small only costs the list's growth.
             constexpr std::size_t ShortRecord = 64;
-            spec.Begin(static_cast<std::size_t>(rest / std::max(length, ShortRecord)));
+            wanted.Begin(static_cast<std::size_t>(rest / std::max(length, ShortRecord)));
         }
-        spec.Add(texts.data(), present.data());
+        wanted.Add(texts.data(), present.data());
         return Step::Done;
     }
 };
