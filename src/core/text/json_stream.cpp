@@ -58,6 +58,20 @@ void AppendEscaped(std::string& buffer, std::string_view value) {
                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// A JSON string of text: plain text is copied between its quotes by one append, the rest goes
+// through the dump's escaping.
+void AppendQuoted(std::string& buffer, std::string_view text) {
+    if (!PlainText(text)) {
+        AppendEscaped(buffer, text);
+        return;
+    }
+    const std::size_t at = buffer.size();
+    buffer.append(text.size() + 2, '"');
+    if (!text.empty()) {
+        std::memcpy(buffer.data() + at + 1, text.data(), text.size());
+    }
+}
+
 } // namespace
 
 JsonStream::JsonStream(std::ostream& out) : out_(out) {
@@ -122,18 +136,8 @@ void JsonStream::EndArray() {
 
 void JsonStream::Key(std::string_view key) {
     StartValue();
-    if (PlainText(key)) {
-        // Quotes and colon written by one append, the key copied between them.
-        const std::size_t at = buffer_.size();
-        buffer_.append(key.size() + 3, '"');
-        if (!key.empty()) {
-            std::memcpy(buffer_.data() + at + 1, key.data(), key.size());
-        }
-        buffer_.back() = ':';
-    } else {
-        AppendEscaped(buffer_, key);
-        buffer_ += ':';
-    }
+    AppendQuoted(buffer_, key);
+    buffer_ += ':';
     afterKey_ = true;
 }
 
@@ -180,16 +184,7 @@ void JsonStream::Real(double value) {
 
 void JsonStream::String(std::string_view value) {
     StartValue();
-    if (PlainText(value)) {
-        // Both quotes written by one append, the text copied between them.
-        const std::size_t at = buffer_.size();
-        buffer_.append(value.size() + 2, '"');
-        if (!value.empty()) {
-            std::memcpy(buffer_.data() + at + 1, value.data(), value.size());
-        }
-        return;
-    }
-    AppendEscaped(buffer_, value);
+    AppendQuoted(buffer_, value);
 }
 
 void JsonStream::Value(const nlohmann::ordered_json& value) {
