@@ -4,6 +4,7 @@
 #include "core/taviro_error.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace taviro {
 
@@ -48,13 +49,20 @@ std::vector<std::string> AnalyzerWindows::BuildWholeReportKeepingOn() {
 }
 
 std::vector<std::string>
-AnalyzerWindows::WriteWholeReportKeepingOn(const std::function<void(const MemoLines&)>& write) {
+AnalyzerWindows::WriteWholeReportKeepingOn(const std::function<void(const MemoLines&)>& write,
+                                           std::size_t linesPerSlice) {
     std::vector<std::string> failed;
-    Build(&failed, NoProgress(), &write);
+    Build(&failed, NoProgress(), &write, linesPerSlice);
     return failed;
 }
 
 namespace {
+
+// An opening part empties the preview before it writes.
+bool Opens(const AnalyzerWindows::Entry& entry, AnalyzerKind kind) {
+    const ReportPart part = entry.Info->In(kind).Report;
+    return part == ReportPart::Opening || part == ReportPart::OpeningWithoutReport;
+}
 
 // Runs one part of the whole report. Without a list of failures an error propagates; with one, the
 // part's heading and the error's problem stand in its place and the report goes on.
@@ -77,25 +85,42 @@ void RunPart(std::vector<std::string>* failed, MemoLines& memo, const std::strin
     }
 }
 
+// The preview's drain is the caller's writer only while the parts are built.
+class DrainWhileBuilding {
+public:
+    DrainWhileBuilding(MemoLines& memo, const std::function<void(const MemoLines&)>* write,
+                       std::size_t linesPerSlice)
+        : memo_(memo) {
+        if (write != nullptr) {
+            memo_.SetDrain(linesPerSlice, *write);
+        }
+    }
+    DrainWhileBuilding(const DrainWhileBuilding&) = delete;
+    DrainWhileBuilding& operator=(const DrainWhileBuilding&) = delete;
+    ~DrainWhileBuilding() { memo_.ClearDrain(); }
+
+private:
+    MemoLines& memo_;
+};
+
 } // namespace
 
 void AnalyzerWindows::Build(std::vector<std::string>* failed, Progress& progress,
-                            const std::function<void(const MemoLines&)>* write) {
+                            const std::function<void(const MemoLines&)>* write,
+                            std::size_t linesPerSlice) {
     if (!progress.MayCancel()) {
-        BuildParts(failed, progress, write);
+        BuildParts(failed, progress, write, linesPerSlice);
         return;
     }
     // The opening part empties the preview before it writes, so the old lines can be moved aside
     // rather than copied; without one the report is appended to them and they are kept whole.
     const AnalyzerKind kind = session.Kind();
-    const bool opens = std::any_of(entries_.begin(), entries_.end(), [kind](const Entry& entry) {
-        const ReportPart part = entry.Info->In(kind).Report;
-        return part == ReportPart::Opening || part == ReportPart::OpeningWithoutReport;
-    });
+    const bool opens = std::any_of(entries_.begin(), entries_.end(),
+                                   [kind](const Entry& entry) { return Opens(entry, kind); });
     MemoLines before = opens ? std::move(Preview.MCetak) : Preview.MCetak;
     ScoringUndo scoring(session.DataSkor(), session.DataMentah(), session.AnalButirSoal(), true);
     try {
-        BuildParts(failed, progress, nullptr);
+        BuildParts(failed, progress, nullptr, linesPerSlice);
     } catch (const OperationCancelled&) {
         Preview.MCetak = std::move(before);
         scoring.Restore();
@@ -104,13 +129,8 @@ void AnalyzerWindows::Build(std::vector<std::string>* failed, Progress& progress
 }
 
 void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& progress,
-                                 const std::function<void(const MemoLines&)>* write) {
-    const auto spill = [this, write] {
-        if (write != nullptr) {
-            (*write)(Preview.MCetak);
-            MemoLines().swap(Preview.MCetak);
-        }
-    };
+                                 const std::function<void(const MemoLines&)>* write,
+                                 std::size_t linesPerSlice) {
     const AnalyzerKind kind = session.Kind();
     // The scoring that every part reads, first, where it can be cancelled; its errors are left to
     // the opening part, which reports them as it always has.
@@ -123,9 +143,21 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
     const auto parts = static_cast<std::int64_t>(2 * entries_.size() + session.Analyses().size());
     std::int64_t done = 0;
     progress.Stage("Menyusun laporan", parts);
+    // An opening empties the preview of the openings before it, so only from the last one on
+    // is no line taken back: from there the lines are written as they are made.
+    const auto lastOpening =
+        std::find_if(entries_.rbegin(), entries_.rend(),
+                     [kind](const Entry& entry) { return Opens(entry, kind); });
+    std::optional<DrainWhileBuilding> draining;
+    if (lastOpening == entries_.rend()) {
+        draining.emplace(Preview.MCetak, write, linesPerSlice);
+    }
     // Nothing can follow a failed opening: it is the scoring that every part reads.
     for (const Entry& entry : entries_) {
         progress.Step(done++);
+        if (&entry == &*lastOpening) {
+            draining.emplace(Preview.MCetak, write, linesPerSlice);
+        }
         switch (entry.Info->In(kind).Report) {
         case ReportPart::Opening:
             entry.Logic->RefreshView();
@@ -140,8 +172,6 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
             break;
         }
     }
-    // An opening may empty the preview of the openings before it, so they are written together.
-    spill();
     for (const Entry& entry : entries_) {
         progress.Step(done++);
         if (entry.Info->In(kind).Report == ReportPart::Body) {
@@ -149,7 +179,6 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
                 entry.Logic->RefreshView();
                 entry.Logic->PrintReport(false);
             });
-            spill();
         }
     }
     // Last, the analyses that no window shows, in the session's order.
@@ -161,8 +190,8 @@ void AnalyzerWindows::BuildParts(std::vector<std::string>* failed, Progress& pro
             analysis->Report(context, lines);
             Preview.MCetak.Append(lines);
         });
-        spill();
     }
+    Preview.MCetak.Drain();
 }
 
 void AnalyzerWindows::OlahSemuaOtomatis() {

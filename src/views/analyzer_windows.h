@@ -8,6 +8,7 @@
 #include "views/result_window_table.h"
 #include "views/user_interface.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -62,11 +63,14 @@ public:
     // problem under its heading in its place and the others follow. Returns the headings of the
     // parts that failed; an error of the scoring, which every part reads, still propagates.
     std::vector<std::string> BuildWholeReportKeepingOn();
-    // The same, handing each part's lines to write as soon as the part is made and keeping none:
-    // a report of a million subjects is written to a file or a pipe without being held whole. The
-    // lines are those of BuildWholeReportKeepingOn's preview, in order; the preview is left empty.
+    // The same, handing the lines to write in slices of at most linesPerSlice as they are made
+    // and keeping none: a report of a million subjects is written to a file or a pipe without
+    // being held whole, not even one part of it. The lines are those of
+    // BuildWholeReportKeepingOn's preview, in order; the preview is left empty.
+    static constexpr std::size_t LinesPerSlice = std::size_t{1} << 16;
     std::vector<std::string>
-    WriteWholeReportKeepingOn(const std::function<void(const MemoLines&)>& write);
+    WriteWholeReportKeepingOn(const std::function<void(const MemoLines&)>& write,
+                              std::size_t linesPerSlice = LinesPerSlice);
     // "Olah Semua Otomatis": the whole analysis with the user's progress, then the preview;
     // nothing is shown and nothing changed when the user cancels it.
     void OlahSemuaOtomatis();
@@ -76,9 +80,10 @@ private:
     // When write is given, the lines made so far go to it and leave the preview whenever no
     // later part can take them back; a report that can be cancelled is never written so.
     void Build(std::vector<std::string>* failed, Progress& progress,
-               const std::function<void(const MemoLines&)>* write = nullptr);
+               const std::function<void(const MemoLines&)>* write = nullptr,
+               std::size_t linesPerSlice = LinesPerSlice);
     void BuildParts(std::vector<std::string>* failed, Progress& progress,
-                    const std::function<void(const MemoLines&)>* write);
+                    const std::function<void(const MemoLines&)>* write, std::size_t linesPerSlice);
 
     std::vector<Entry> entries_;
     // A rescoring makes stale what the windows formed from the scores.

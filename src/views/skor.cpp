@@ -83,13 +83,19 @@ void TFSkor::FillGrid() {
     const char shownPoint = session_.Global().DecimalSeparator;
     WriteStringToRow(SG, skor.Kunci, FirstItemCol, 2, kind, rowPoint, shownPoint);
 
-    std::array<std::string, 4> cells;
+    // Each row is written once, its scores viewed where they are kept.
+    const auto room = static_cast<std::size_t>(SG.ColCount() - FirstItemCol);
+    std::string number;
+    std::string total;
+    std::string scratch;
+    std::vector<std::string_view> cells;
     for (int i = 0; i < subjects; ++i) {
         const TItemSkor& item = skor.GetItem(i);
-        const int row = FirstSubjectRow + i;
-        cells = {format.Int(i + 1), item.NoSubyek, item.Nama, format.General(item.SkorAkhir)};
-        SG.SetCells(row, 0, cells);
-        WriteStringToRow(SG, item.SkorButir, FirstItemCol, row, kind, rowPoint, shownPoint);
+        number = format.Int(i + 1);
+        total = format.General(item.SkorAkhir);
+        cells = {number, item.NoSubyek, item.Nama, total};
+        AppendStringCells(item.SkorButir, room, kind, rowPoint, shownPoint, scratch, cells);
+        SG.SetCells(FirstSubjectRow + i, 0, std::span<const std::string_view>(cells));
     }
 
     LRata2 = format.Fixed(static_cast<double>(skor.Rata2), 4, 2);

@@ -140,17 +140,22 @@ void TFUnggulAsor::PrepareGroupGrid(TextGrid& grid, int n) const {
 void TFUnggulAsor::AddMemberRows(TextGrid& grid, int first, int n) const {
     const TDataSkor& skor = session_.DataSkor();
     const NumberFormat format(session_.Global().DecimalSeparator);
-    std::array<std::string, 4> cells;
+    const auto room = static_cast<std::size_t>(std::max(grid.ColCount() - FirstItemCol, 0));
+    const char rowPoint = session_.Global().EssayRowPoint();
+    const char shownPoint = session_.Global().DecimalSeparator;
+    // Each row is written once, its scores viewed where they are kept.
+    std::string number;
+    std::string total;
+    std::string scratch;
+    std::vector<std::string_view> cells;
     for (int place = 0; place < n; ++place) {
         const TItemSkor& member = skor.GetItem(first + place);
-        const int row = FirstMemberRow + place;
-        cells[0] = format.Int(place + 1);
-        cells[1] = member.NoSubyek;
-        cells[2] = member.Nama;
-        cells[3] = format.General(member.SkorAkhir);
-        grid.SetCells(row, 0, cells);
-        WriteStringToRow(grid, member.SkorButir, FirstItemCol, row, session_.Kind(),
-                         session_.Global().EssayRowPoint(), session_.Global().DecimalSeparator);
+        number = format.Int(place + 1);
+        total = format.General(member.SkorAkhir);
+        cells = {number, member.NoSubyek, member.Nama, total};
+        AppendStringCells(member.SkorButir, room, session_.Kind(), rowPoint, shownPoint, scratch,
+                          cells);
+        grid.SetCells(FirstMemberRow + place, 0, std::span<const std::string_view>(cells));
     }
 }
 

@@ -3,7 +3,10 @@
 #include "core/analyzer_kind.h"
 #include "core/report/text_grid.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace taviro {
 
@@ -15,5 +18,11 @@ namespace taviro {
 // rowPoint is written as shownPoint, where both are given.
 void WriteStringToRow(TextGrid& grid, std::string_view text, int startCol, int row,
                       AnalyzerKind kind, char rowPoint = '\0', char shownPoint = '\0');
+
+// The cells that WriteStringToRow writes, at most room of them, appended to cells: views of text,
+// or of scratch where the point is shown as another. A row's other cells can so be written with
+// them in one go.
+void AppendStringCells(std::string_view text, std::size_t room, AnalyzerKind kind, char rowPoint,
+                       char shownPoint, std::string& scratch, std::vector<std::string_view>& cells);
 
 } // namespace taviro

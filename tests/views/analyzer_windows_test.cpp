@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace taviro {
 namespace {
@@ -51,6 +53,53 @@ TEST(AnalyzerWindows, KeepingOnGivesTheSameReportWhenNothingFails) {
         stopping.BuildWholeReport();
         EXPECT_TRUE(keepingOn.BuildWholeReportKeepingOn().empty());
         EXPECT_EQ(keepingOn.Preview.MCetak, stopping.Preview.MCetak);
+    }
+}
+
+// Written in slices, the report is the kept report line for line, the part that cannot be
+// computed included, and the preview holds none of it; no slice is larger than asked for.
+TEST(AnalyzerWindows, WritingInSlicesGivesTheKeptReportLineForLine) {
+    struct Case {
+        AnalyzerKind Kind;
+        bool WithFailingPart;
+    };
+    for (const Case& c :
+         {Case{AnalyzerKind::PilihanGanda, false}, Case{AnalyzerKind::PilihanGanda, true},
+          Case{AnalyzerKind::Uraian, false}}) {
+        for (const std::size_t every :
+             {std::size_t{1}, std::size_t{7}, std::size_t{100}, AnalyzerWindows::LinesPerSlice}) {
+            SCOPED_TRACE(std::string(test::KindName(c.Kind)) +
+                         (c.WithFailingPart ? " gagal " : " ") + std::to_string(every));
+            const auto open = [&c](Session& session) {
+                session.OpenDocument(Example(c.Kind));
+                if (c.WithFailingPart) {
+                    // More options than letters: the distractors cannot be counted.
+                    session.DataMentah().JumPilihan = 27;
+                }
+            };
+            Session first(c.Kind);
+            open(first);
+            Session second(c.Kind);
+            open(second);
+            test::FakeUserInterface ui;
+            AnalyzerWindows kept(first, ui);
+            AnalyzerWindows written(second, ui);
+            const std::vector<std::string> keptFailed = kept.BuildWholeReportKeepingOn();
+            EXPECT_EQ(keptFailed.empty(), !c.WithFailingPart);
+
+            std::vector<std::string> lines;
+            std::size_t largest = 0;
+            const std::vector<std::string> failed = written.WriteWholeReportKeepingOn(
+                [&](const MemoLines& slice) {
+                    largest = std::max(largest, slice.size());
+                    lines.insert(lines.end(), slice.begin(), slice.end());
+                },
+                every);
+            EXPECT_EQ(failed, keptFailed);
+            EXPECT_EQ(kept.Preview.MCetak, lines);
+            EXPECT_TRUE(written.Preview.MCetak.empty());
+            EXPECT_LE(largest, every);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "core/text/text_helpers.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace taviro {
 
@@ -19,19 +21,60 @@ int WidthOf(const ColumnLayout& layout, int col) {
                : 10;
 }
 
-// " text " padded with blanks to the column's width on the right (left-aligned) or the left.
-void AppendCell(std::string& line, std::string_view text, int width, bool leftAligned) {
-    const auto length = static_cast<int>(CharacterCount(text));
-    const auto padding = static_cast<std::size_t>(std::max(width - length, 0));
-    line += ' ';
+// One line being made, written through a pointer: a report of a district is hundreds of millions
+// of cells, and appending each piece to a string checks and grows it piece by piece.
+class LineBuffer {
+public:
+    // Room for size more bytes, to be filled through the pointer.
+    char* Room(std::size_t size) {
+        if (used_ + size > bytes_.size()) {
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
+        }
+        char* room = bytes_.data() + used_;
+        used_ += size;
+        return room;
+    }
+    std::string_view Text() const { return {bytes_.data(), used_}; }
+    void Clear() { used_ = 0; }
+
+private:
+    std::vector<char> bytes_ = std::vector<char>(256);
+    std::size_t used_ = 0;
+};
+
+// " text " padded with blanks to the column's width on the right (left-aligned) or the left. A
+// truncated cell longer than its width is cut to width - 3 characters and "...", as TruncateText
+// cuts it, without making a string of it.
+void AppendCell(LineBuffer& line, std::string_view text, int width, bool leftAligned,
+                bool truncate) {
+    // Counted here rather than by a call: the cells are mostly a letter or a number.
+    std::size_t length = 0;
+    for (const char c : text) {
+        length += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    bool cut = false;
+    if (truncate && (width < 0 || length > static_cast<std::size_t>(width))) {
+        cut = true;
+        text = width < 3 ? std::string_view()
+                         : text.substr(0, PrefixBytes(text, static_cast<std::size_t>(width - 3)));
+        length = width < 3 ? 3 : static_cast<std::size_t>(width);
+    }
+    const std::size_t padding =
+        width > 0 && length < static_cast<std::size_t>(width) ? width - length : 0;
+    constexpr std::string_view Dots = "...";
+    char* out = line.Room(2 + padding + text.size() + (cut ? Dots.size() : 0));
+    *out++ = ' ';
     if (!leftAligned) {
-        line.append(padding, ' ');
+        out = std::fill_n(out, padding, ' ');
     }
-    line += text;
+    out = std::copy(text.begin(), text.end(), out);
+    if (cut) {
+        out = std::copy(Dots.begin(), Dots.end(), out);
+    }
     if (leftAligned) {
-        line.append(padding, ' ');
+        out = std::fill_n(out, padding, ' ');
     }
-    line += ' ';
+    *out = ' ';
 }
 
 std::string NamaBerkasLine(const TGlobal& global) {
@@ -53,15 +96,10 @@ void AppendBlocks(const ColumnLayout& layout, const TextGrid& grid, bool truncat
     for (int col = 0; col < repeated; ++col) {
         repeatedWidth += WidthOf(layout, col) + 2;
     }
-    const auto cell = [&](std::string& line, int row, int col, bool truncate) {
-        const int width = WidthOf(layout, col);
-        const std::string_view text = grid.Cell(row, col);
+    const auto cell = [&](LineBuffer& line, const TextGrid::RowCells& cells, int col,
+                          bool truncate) {
         const bool left = col < 256 && layout.LeftAligned[static_cast<std::size_t>(col)];
-        if (truncate) {
-            AppendCell(line, TruncateText(text, width), width, left);
-        } else {
-            AppendCell(line, text, width, left);
-        }
+        AppendCell(line, cells[col], WidthOf(layout, col), left, truncate);
     };
 
     int first = repeated;
@@ -74,16 +112,17 @@ void AppendBlocks(const ColumnLayout& layout, const TextGrid& grid, bool truncat
             ++last;
         }
         // One buffer for every line: the memo keeps its own copy.
-        std::string line;
+        LineBuffer line;
         for (int row = 0; row < grid.RowCount(); ++row) {
-            line.clear();
+            const TextGrid::RowCells cells = grid.Row(row);
+            line.Clear();
             for (int col = 0; col < repeated; ++col) {
-                cell(line, row, col, true);
+                cell(line, cells, col, true);
             }
             for (int col = first; col <= last && col < cols; ++col) {
-                cell(line, row, col, truncateAll);
+                cell(line, cells, col, truncateAll);
             }
-            memo.push_back(line);
+            memo.push_back(line.Text());
         }
         memo.emplace_back();
         memo.emplace_back();

@@ -21,6 +21,9 @@ void MemoLines::push_back(std::string_view line) {
         std::memcpy(text, line.data(), line.size());
     }
     lines_.push_back(entry);
+    if (drainEvery_ != 0 && lines_.size() >= drainEvery_) {
+        Drain();
+    }
 }
 
 void MemoLines::Append(std::span<const std::string> lines) {
@@ -39,6 +42,26 @@ void MemoLines::clear() {
     // The memory goes too: a cleared preview of a large report should not hold on to it.
     std::vector<Line>().swap(lines_);
     text_.Clear();
+}
+
+void MemoLines::SetDrain(std::size_t every, std::function<void(const MemoLines&)> drain) {
+    drain_ = std::move(drain);
+    drainEvery_ = drain_ ? std::max<std::size_t>(every, 1) : 0;
+}
+
+void MemoLines::Drain() {
+    if (!drain_ || lines_.empty()) {
+        return;
+    }
+    drain_(*this);
+    // The next slice reuses the room of this one.
+    lines_.clear();
+    text_.Rewind();
+}
+
+void MemoLines::ClearDrain() {
+    drain_ = nullptr;
+    drainEvery_ = 0;
 }
 
 void MemoLines::swap(MemoLines& other) noexcept {

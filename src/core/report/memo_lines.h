@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -81,8 +82,13 @@ public:
 
     MemoLines() = default;
     MemoLines(std::initializer_list<std::string_view> lines) { Append(lines); }
-    MemoLines(const MemoLines& other) = default;
-    MemoLines& operator=(const MemoLines& other) = default;
+    // A copy holds the same lines and no drain.
+    MemoLines(const MemoLines& other) : lines_(other.lines_), text_(other.text_) {}
+    MemoLines& operator=(const MemoLines& other) {
+        lines_ = other.lines_;
+        text_ = other.text_;
+        return *this;
+    }
     // The moved-from lines are empty.
     MemoLines(MemoLines&& other) noexcept { swap(other); }
     MemoLines& operator=(MemoLines&& other) noexcept {
@@ -117,6 +123,13 @@ public:
     void clear();
     void swap(MemoLines& other) noexcept;
 
+    // While a drain is set, the lines are handed to it and dropped whenever `every` of them have
+    // come, so a report written to a file or a pipe is never held whole, however large a part
+    // is. Drain hands over the lines that are left; the drain is not swapped, moved or copied.
+    void SetDrain(std::size_t every, std::function<void(const MemoLines&)> drain);
+    void Drain();
+    void ClearDrain();
+
     friend bool operator==(const MemoLines& a, const MemoLines& b);
     friend bool operator==(const MemoLines& a, const std::vector<std::string>& b);
 
@@ -127,6 +140,8 @@ private:
     };
     std::vector<Line> lines_;
     TextArena text_;
+    std::function<void(const MemoLines&)> drain_;
+    std::size_t drainEvery_ = 0;
 };
 
 } // namespace taviro

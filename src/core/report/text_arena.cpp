@@ -14,7 +14,12 @@ char* TextArena::Append(std::size_t size, Place& place) {
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
         const std::size_t last = blocks_.empty() ? 0 : blocks_.back().capacity();
         std::vector<char> block;
-        block.reserve(std::max(size, std::clamp(2 * last, MinBlockSize, MaxBlockSize)));
+        if (!spare_.empty() && spare_.back().capacity() >= size) {
+            block = std::move(spare_.back());
+            spare_.pop_back();
+        } else {
+            block.reserve(std::max(size, std::clamp(2 * last, MinBlockSize, MaxBlockSize)));
+        }
         blocks_.push_back(std::move(block));
     }
     std::vector<char>& block = blocks_.back();
@@ -26,6 +31,20 @@ char* TextArena::Append(std::size_t size, Place& place) {
 }
 
 void TextArena::Clear() {
+    blocks_.clear();
+    spare_.clear();
+    bytes_ = 0;
+}
+
+void TextArena::Rewind() {
+    for (std::vector<char>& block : blocks_) {
+        block.clear();
+        spare_.push_back(std::move(block));
+    }
+    std::stable_sort(spare_.begin(), spare_.end(),
+                     [](const std::vector<char>& a, const std::vector<char>& b) {
+                         return a.capacity() < b.capacity();
+                     });
     blocks_.clear();
     bytes_ = 0;
 }

@@ -22,6 +22,9 @@ public:
     // Bytes handed out since the last Clear.
     std::size_t Bytes() const { return bytes_; }
     void Clear();
+    // Like Clear, but the blocks are kept for the texts that come next: a writer that fills and
+    // empties the arena slice after slice then reuses the same memory.
+    void Rewind();
 
     // Blocks grow from small (a window's few heading rows) to this size.
     static constexpr std::size_t MaxBlockSize = std::size_t{1} << 20;
@@ -29,6 +32,8 @@ public:
 private:
     // Each block is reserved once at its full size and filled within that, so it never moves.
     std::vector<std::vector<char>> blocks_;
+    // Emptied blocks kept by Rewind, the largest last.
+    std::vector<std::vector<char>> spare_;
     std::size_t bytes_ = 0;
 };
 

@@ -99,6 +99,22 @@ std::string_view TextGrid::Cell(int row, int col) const {
     return {text + start, EndOf(place, c) - start};
 }
 
+TextGrid::RowCells TextGrid::Row(int row) const {
+    RowCells cells;
+    if (row < 0 || row >= RowCount() || cols_ == 0) {
+        return cells;
+    }
+    const RowPlace& place = rows_[static_cast<std::size_t>(row)];
+    if (place.Block == NoBlock) {
+        return cells;
+    }
+    cells.ends_ = text_.At({place.Block, place.Offset});
+    cells.text_ = cells.ends_ + (static_cast<std::size_t>(cols_) << place.WidthShift);
+    cells.shift_ = place.WidthShift;
+    cells.cols_ = cols_;
+    return cells;
+}
+
 template <typename CellAt> void TextGrid::WriteRow(int row, const CellAt& cellAt) {
     const auto cols = static_cast<std::size_t>(cols_);
     std::size_t length = 0;
@@ -166,7 +182,8 @@ void TextGrid::SetCell(int row, int col, std::string_view text) {
     WriteRow(row, [&](int c) { return c == col ? text : Cell(row, c); });
 }
 
-void TextGrid::SetCells(int row, int firstCol, std::span<const std::string> texts) {
+template <typename Text>
+void TextGrid::WriteCells(int row, int firstCol, std::span<const Text> texts) {
     if (row < 0 || row >= RowCount() || firstCol < 0 || firstCol >= cols_) {
         return;
     }
@@ -178,6 +195,14 @@ void TextGrid::SetCells(int row, int firstCol, std::span<const std::string> text
                    ? std::string_view(texts[col - static_cast<std::size_t>(firstCol)])
                    : Cell(row, c);
     });
+}
+
+void TextGrid::SetCells(int row, int firstCol, std::span<const std::string> texts) {
+    WriteCells(row, firstCol, texts);
+}
+
+void TextGrid::SetCells(int row, int firstCol, std::span<const std::string_view> texts) {
+    WriteCells(row, firstCol, texts);
 }
 
 void TextGrid::ClearCells() {

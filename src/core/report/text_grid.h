@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,44 @@ namespace taviro {
 // costs its place only.
 class TextGrid {
 public:
+    // One row's cells, read without finding the row again for each; valid until the grid
+    // changes.
+    class RowCells {
+    public:
+        // An empty text for a column outside the grid.
+        std::string_view operator[](int col) const {
+            if (ends_ == nullptr || col < 0 || col >= cols_) {
+                return {};
+            }
+            const auto c = static_cast<std::size_t>(col);
+            const std::size_t start = c == 0 ? 0 : EndAt(c - 1);
+            return {text_ + start, EndAt(c) - start};
+        }
+
+    private:
+        friend class TextGrid;
+        std::size_t EndAt(std::size_t col) const {
+            switch (shift_) {
+            case 0:
+                return static_cast<std::uint8_t>(ends_[col]);
+            case 1: {
+                std::uint16_t value = 0;
+                std::memcpy(&value, ends_ + 2 * col, sizeof value);
+                return value;
+            }
+            default: {
+                std::uint32_t value = 0;
+                std::memcpy(&value, ends_ + 4 * col, sizeof value);
+                return value;
+            }
+            }
+        }
+        const char* ends_ = nullptr;
+        const char* text_ = nullptr;
+        std::uint32_t shift_ = 0;
+        int cols_ = 0;
+    };
+
     int FixedRows = 1;
     int FixedCols = 1;
 
@@ -31,10 +70,13 @@ public:
 
     // An empty text for a cell outside the grid.
     std::string_view Cell(int row, int col) const;
+    // A row outside the grid has no cells.
+    RowCells Row(int row) const;
     // Cells outside the grid are ignored.
     void SetCell(int row, int col, std::string_view text);
     // Sets the cells from firstCol on, left to right, in one pass over the row.
     void SetCells(int row, int firstCol, std::span<const std::string> texts);
+    void SetCells(int row, int firstCol, std::span<const std::string_view> texts);
     // Empties every cell that is not fixed; the fixed cells and the size stay.
     void ClearCells();
 
@@ -53,6 +95,7 @@ private:
     std::size_t RecordSize(const RowPlace& place) const;
     // Writes a row whose cell col is cellAt(col).
     template <typename CellAt> void WriteRow(int row, const CellAt& cellAt);
+    template <typename Text> void WriteCells(int row, int firstCol, std::span<const Text> texts);
     void Forget(const RowPlace& place);
     void CompactIfWasteful();
 

@@ -22,9 +22,6 @@ std::size_t CharacterCount(std::string_view text) {
     return count;
 }
 
-namespace {
-
-// Byte length of the first `characters` code points of the text.
 std::size_t PrefixBytes(std::string_view text, std::size_t characters) {
     std::size_t seen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -37,8 +34,6 @@ std::size_t PrefixBytes(std::string_view text, std::size_t characters) {
     }
     return text.size();
 }
-
-} // namespace
 
 std::string TruncateText(std::string_view text, int maxLength) {
     if (maxLength >= 0 && CharacterCount(text) <= static_cast<std::size_t>(maxLength)) {

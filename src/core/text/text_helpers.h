@@ -22,6 +22,8 @@ std::string ShortPathText(std::string_view path, int maxLength = MaxPathTextLeng
 
 // Number of characters (UTF-8 code points) of a text.
 std::size_t CharacterCount(std::string_view text);
+// Byte length of the text's first `characters` characters, the whole text when it has fewer.
+std::size_t PrefixBytes(std::string_view text, std::size_t characters);
 
 // The folder path with a trailing separator. The platform's separator is '/', but a path that
 // already ends in '\' is left alone as well.

@@ -8,6 +8,7 @@
 #include "core/text/text_helpers.h"
 #include "programs/olah/document_kind.h"
 #include "programs/olah/export_command.h"
+#include "programs/olah/slice_writer.h"
 #include "programs/olah/spreadsheet_input.h"
 #include "programs/olah/stats_command.h"
 #include "views/analyzer_windows.h"
@@ -276,13 +277,19 @@ void Report(const ComputeOptions& options, std::ostream& out, std::ostream& err)
     SilentUserInterface ui;
     AnalyzerWindows windows(session, ui);
     std::vector<std::string> failed;
-    // Each part is written as soon as it is made, so the report is never held whole.
-    const auto write = [&out](const MemoLines& lines) {
+    // The lines come in slices as they are made, so the report is never held whole; each slice
+    // goes out in one write while the next is made.
+    SliceWriter writer(out);
+    const auto write = [&writer](const MemoLines& lines) {
+        std::string& slice = writer.Next();
         for (const std::string_view line : lines) {
-            out << line << '\n';
+            slice += line;
+            slice += '\n';
         }
+        writer.Send();
     };
     ProcessDocument(input, [&] { failed = windows.WriteWholeReportKeepingOn(write); });
+    writer.Finish();
     ThrowIfPartlyAnalysed(input, failed);
 }
 

@@ -1,7 +1,12 @@
 #include "core/global.h"
 #include "core/report/cetak_sg.h"
+#include "core/text/text_helpers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace taviro {
 namespace {
@@ -102,6 +107,34 @@ TEST_F(Formatter, TruncatesLongTextsAndAppendsWithoutClearing) {
     EXPECT_EQ(memo[3], "  x  Bi...  ... ");
     cetak.BuildReport(true);
     EXPECT_EQ(memo[0], "Nama berkas: /HOME/GURU/UJIAN AKHIR.TAV");
+}
+
+// The repeated columns are cut as TruncateText cuts a text, by characters, "..." alone where the
+// column is narrower than three, and padded by what is left of the width.
+TEST_F(Formatter, CutsRepeatedColumnsAsTruncateTextDoes) {
+    const std::vector<std::string> texts = {"",     "a",       "ab",     "abc",
+                                            "abcd", "Bintang", "Ñoño é", "ÑÑÑÑÑÑÑÑ"};
+    for (const int width : {-1, 0, 1, 2, 3, 4, 5, 7, 10}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::to_string(width) + " " + text);
+            TextGrid grid;
+            grid.SetSize(1, 2);
+            grid.SetCell(0, 0, text);
+            grid.SetCell(0, 1, "x");
+            cetak.SetGrid(grid);
+            cetak.SetAllWidths(1);
+            cetak.SetColWidth(0, width);
+            cetak.LastRepeatedCol = 0;
+            cetak.LeftAligned.reset();
+            cetak.LeftAligned.set(0);
+            cetak.Memo = &memo;
+            cetak.BuildReport(true);
+            const std::string shown = TruncateText(text, width);
+            const auto padding = static_cast<std::size_t>(
+                std::max(width - static_cast<int>(CharacterCount(shown)), 0));
+            EXPECT_EQ(memo[2], " " + shown + std::string(padding, ' ') + "  x ");
+        }
+    }
 }
 
 TEST_F(Formatter, AlignsByCharactersNotBytes) {

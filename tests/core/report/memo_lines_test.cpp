@@ -38,6 +38,55 @@ TEST(MemoLines, ManyLinesReadBackInOrderAcrossBlocks) {
     EXPECT_EQ(walked, std::vector<std::string>(expected.begin() + 1, expected.end()));
 }
 
+// A drained memo hands its lines over in slices of the drain's size, in order and whole, the
+// last slice when asked; the slices reuse the memory of the ones before, lines past a block's
+// size included.
+TEST(MemoLines, ADrainGetsEveryLineInOrderInSlices) {
+    for (const std::size_t every :
+         {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{40000}}) {
+        SCOPED_TRACE(every);
+        MemoLines lines;
+        std::vector<std::string> written;
+        std::vector<std::size_t> slices;
+        lines.SetDrain(every, [&](const MemoLines& slice) {
+            slices.push_back(slice.size());
+            written.insert(written.end(), slice.begin(), slice.end());
+        });
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < 30000; ++i) {
+            lines.push_back(LineText(i));
+            expected.push_back(LineText(i));
+        }
+        EXPECT_LT(lines.size(), every);
+        lines.Drain();
+        EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(written, expected);
+        for (std::size_t i = 0; i < slices.size(); ++i) {
+            EXPECT_TRUE(slices[i] == every || (i + 1 == slices.size() && slices[i] < every));
+        }
+        // Nothing left: no empty slice.
+        lines.Drain();
+        EXPECT_EQ(written.size(), expected.size());
+    }
+    // A copy holds the lines without the drain; once the drain is cleared, the lines stay.
+    MemoLines lines;
+    std::size_t drained = 0;
+    lines.SetDrain(3, [&](const MemoLines& slice) { drained += slice.size(); });
+    lines.push_back("sisa");
+    MemoLines copy = lines;
+    for (int i = 0; i < 5; ++i) {
+        copy.push_back("salinan");
+    }
+    EXPECT_EQ(copy.size(), 6u);
+    lines.ClearDrain();
+    for (int i = 0; i < 5; ++i) {
+        lines.push_back("tetap");
+    }
+    lines.Drain();
+    EXPECT_EQ(lines.size(), 6u);
+    EXPECT_EQ(drained, 0u);
+}
+
 TEST(MemoLines, CopiesAreIndependentAndMovedFromLinesAreEmpty) {
     MemoLines lines = {"RELIABILITAS TES", "", "Rata2=  3.50"};
     MemoLines copy = lines;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taviro {
@@ -109,7 +110,26 @@ TEST(TextGrid, RowsOfAnyLengthReadBackWhole) {
         EXPECT_EQ(grid.Cell(1, 1), big);
         EXPECT_EQ(grid.Cell(1, 2), "c");
         EXPECT_EQ(grid.Cell(1, 3), big);
+        // A row read at once gives the same cells as one by one, whatever width its ends have;
+        // views of the cells write the same row as strings do.
+        const TextGrid::RowCells cells = grid.Row(1);
+        for (int col = -1; col <= 4; ++col) {
+            EXPECT_EQ(cells[col], grid.Cell(1, col)) << col;
+        }
+        const std::vector<std::string_view> views = {"v", big, ""};
+        grid.SetCells(0, 1, views);
+        EXPECT_EQ(grid.Cell(0, 0), "");
+        EXPECT_EQ(grid.Cell(0, 1), "v");
+        EXPECT_EQ(grid.Cell(0, 2), big);
+        EXPECT_EQ(grid.Cell(0, 3), "");
+        EXPECT_EQ(grid.Row(0)[2], big);
     }
+    // A row never written and a row outside the grid have only empty cells.
+    TextGrid grid;
+    grid.SetSize(2, 3);
+    EXPECT_EQ(grid.Row(1)[0], "");
+    EXPECT_EQ(grid.Row(2)[0], "");
+    EXPECT_EQ(grid.Row(-1)[0], "");
 }
 
 // Rewriting rows over and over (typing in the editor, moving rows) leaves old copies behind that
