@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
     // Reports of a whole district run to a million lines.
     std::ios::sync_with_stdio(false);
     taviro::gui::OfflineGraphics graphics;
-    return taviro::RunOlah(argc, argv, std::cout, std::cerr, &graphics);
+    constexpr bool endsProcess = true;
+    return taviro::RunOlah(argc, argv, std::cout, std::cerr, &graphics, endsProcess);
 }

@@ -3,6 +3,7 @@
 #include "core/analysis/item_scores.h"
 #include "core/analysis/pearson.h"
 #include "core/parallel/chunks.h"
+#include "core/parallel/json_in_chunks.h"
 #include "core/text/prefetch.h"
 
 #include <cmath>
@@ -170,18 +171,20 @@ void TDataReliabilitas::WriteJson(JsonStream& out) const {
     out.Real(Reliabilitas);
     out.Key("Items");
     out.BeginArray();
-    for (const TItemReliabilitas& item : Items) {
-        out.BeginObject();
-        out.Key("Nama");
-        out.String(item.Nama);
-        out.Key("SkorGanjil");
-        out.Real(item.SkorGanjil);
-        out.Key("SkorGenap");
-        out.Real(item.SkorGenap);
-        out.Key("SkorTotal");
-        out.Real(item.SkorTotal);
-        out.EndObject();
-    }
+    WriteElementsInChunks(out, Items.size(), skor_.Parallel,
+                          [this](std::size_t k, JsonStream& into) {
+                              const TItemReliabilitas& item = Items[k];
+                              into.BeginObject();
+                              into.Key("Nama");
+                              into.String(item.Nama);
+                              into.Key("SkorGanjil");
+                              into.Real(item.SkorGanjil);
+                              into.Key("SkorGenap");
+                              into.Real(item.SkorGenap);
+                              into.Key("SkorTotal");
+                              into.Real(item.SkorTotal);
+                              into.EndObject();
+                          });
     out.EndArray();
     out.EndObject();
 }

@@ -64,7 +64,11 @@ void NoteY(LanjutSums& sums, double y) {
     ++sums.N;
 }
 
-void SumMultipleChoice(const LanjutInput& input, int first, int last, LanjutSums& sums) {
+// The sums of the subjects at positions positionOf(0) .. positionOf(count-1) of the score list, in
+// that order.
+template <typename PositionOf>
+void SumMultipleChoice(const LanjutInput& input, std::size_t count, PositionOf positionOf,
+                       LanjutSums& sums) {
     const TDataSkor& skor = input.Skor;
     const TDataMentah& mentah = *input.Mentah;
     const std::size_t items = sums.Items();
@@ -98,20 +102,25 @@ void SumMultipleChoice(const LanjutInput& input, int first, int last, LanjutSums
         const TJawaban* const record = answerRecordOf(position);
         return record != nullptr ? record->Jwb : noAnswers;
     };
-    for (int s = first; s < last; ++s) {
-        // In score order the raw records lie anywhere: where a subject's answers are is asked
-        // for first, and the answers once that has had time to arrive, or finding them would
-        // wait for main memory.
-        if (s + 2 * PrefetchAhead < last) {
-            const TJawaban* const record = answerRecordOf(s + 2 * PrefetchAhead);
+    for (std::size_t k = 0; k < count; ++k) {
+        // The records lie anywhere: where a subject's answers are is asked for first, and the
+        // answers once that has had time to arrive, or finding them would wait for main memory.
+        if (k + 3 * PrefetchAhead < count) {
+            __builtin_prefetch(
+                &skor.Items[static_cast<std::size_t>(positionOf(k + 3 * PrefetchAhead))]);
+        }
+        if (k + 2 * PrefetchAhead < count) {
+            const TJawaban* const record = answerRecordOf(positionOf(k + 2 * PrefetchAhead));
             if (record != nullptr) {
                 __builtin_prefetch(&record->Jwb);
             }
         }
-        if (s + PrefetchAhead < last) {
-            PrefetchText(skor.GetItem(s + PrefetchAhead).SkorButir);
-            PrefetchText(answersOf(s + PrefetchAhead));
+        if (k + PrefetchAhead < count) {
+            const int ahead = positionOf(k + PrefetchAhead);
+            PrefetchText(skor.GetItem(ahead).SkorButir);
+            PrefetchText(answersOf(ahead));
         }
+        const int s = positionOf(k);
         const TItemSkor& subject = skor.GetItem(s);
         const double score = subject.SkorAkhir;
         NoteY(sums, score);
@@ -238,6 +247,38 @@ void SumEssay(const LanjutInput& input, int first, int last, LanjutSums& sums) {
     }
 }
 
+// The positions of the score list in the order of the raw records they were scored from (those
+// without a record last), or none when a subject's score is not whole. Whole scores give exact
+// integer sums, the same in any order, and in the raw order both the answers and the result
+// strings are read one after another as they were loaded, where in score order each is a jump
+// across the heap. The extended-precision sums of other scores depend on their order: those stay
+// in score order.
+std::vector<int> RawOrder(const LanjutInput& input) {
+    const std::vector<TItemSkor>& subjects = input.Skor.Items;
+    const auto records = static_cast<std::size_t>(std::max(input.Mentah->JawabanCount(), 0));
+    // A counting sort: per record the subjects scored from it, and one place more for the rest.
+    std::vector<int> starts(records + 2, 0);
+    const auto placeOf = [records](const TItemSkor& subject) {
+        const auto record = static_cast<std::size_t>(subject.UrutanAwal);
+        return subject.UrutanAwal >= 0 && record < records ? record : records;
+    };
+    for (const TItemSkor& subject : subjects) {
+        if (!WholeY(subject.SkorAkhir)) {
+            return {};
+        }
+        ++starts[placeOf(subject) + 1];
+    }
+    for (std::size_t place = 1; place < starts.size(); ++place) {
+        starts[place] += starts[place - 1];
+    }
+    std::vector<int> order(subjects.size());
+    for (std::size_t position = 0; position < subjects.size(); ++position) {
+        order[static_cast<std::size_t>(starts[placeOf(subjects[position])]++)] =
+            static_cast<int>(position);
+    }
+    return order;
+}
+
 } // namespace
 
 LanjutSums::LanjutSums(std::size_t items, std::size_t slots) : slots_(slots) {
@@ -298,7 +339,9 @@ LanjutSums SumSubjects(const LanjutInput& input, int first, int last) {
     const std::size_t slots = multipleChoice ? static_cast<std::size_t>(input.Options) + 1 : 0;
     LanjutSums sums(items, slots);
     if (multipleChoice) {
-        SumMultipleChoice(input, first, last, sums);
+        SumMultipleChoice(
+            input, static_cast<std::size_t>(std::max(last - first, 0)),
+            [first](std::size_t k) { return first + static_cast<int>(k); }, sums);
     } else {
         SumEssay(input, first, last, sums);
     }
@@ -309,8 +352,22 @@ LanjutSums SumAllSubjects(const LanjutInput& input) {
     const std::size_t items = ItemCount(input.Skor);
     const bool multipleChoice = input.Skor.Kind == AnalyzerKind::PilihanGanda;
     const std::size_t slots = multipleChoice ? static_cast<std::size_t>(input.Options) + 1 : 0;
+    const LanjutSums empty(items, slots);
+    const std::vector<int> rawOrder = multipleChoice ? RawOrder(input) : std::vector<int>();
+    if (!rawOrder.empty()) {
+        return ReduceChunks(
+            rawOrder.size(), input.Skor.Parallel, empty,
+            [&input, &rawOrder, items, slots](LanjutSums& sums, const ChunkRange& range) {
+                const int* const positions = rawOrder.data() + range.Begin;
+                sums = LanjutSums(items, slots);
+                SumMultipleChoice(
+                    input, range.End - range.Begin,
+                    [positions](std::size_t k) { return positions[k]; }, sums);
+            },
+            [](LanjutSums& into, const LanjutSums& later) { into.Merge(later); });
+    }
     return ReduceChunks(
-        static_cast<std::size_t>(input.Skor.Count()), input.Skor.Parallel, LanjutSums(items, slots),
+        static_cast<std::size_t>(input.Skor.Count()), input.Skor.Parallel, empty,
         [&input](LanjutSums& sums, const ChunkRange& range) {
             sums = SumSubjects(input, static_cast<int>(range.Begin), static_cast<int>(range.End));
         },

@@ -74,8 +74,16 @@ void AppendQuoted(std::string& buffer, std::string_view text) {
 
 } // namespace
 
-JsonStream::JsonStream(std::ostream& out) : out_(out) {
+JsonStream::JsonStream(std::ostream& out) : out_(&out) {
     buffer_.reserve(SpillBytes + 256);
+}
+
+JsonStream::JsonStream(KeptElements) : out_(nullptr), empty_{true} {}
+
+void JsonStream::Restart() {
+    buffer_.clear();
+    empty_.assign(1, true);
+    afterKey_ = false;
 }
 
 JsonStream::~JsonStream() {
@@ -100,13 +108,16 @@ void JsonStream::StartValue() {
 }
 
 void JsonStream::Spill() {
-    if (buffer_.size() >= SpillBytes) {
+    if (out_ != nullptr && buffer_.size() >= SpillBytes) {
         Flush();
     }
 }
 
 void JsonStream::Flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (out_ == nullptr) {
+        return;
+    }
+    out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
 }
 
@@ -191,6 +202,20 @@ void JsonStream::Value(const nlohmann::ordered_json& value) {
     StartValue();
     buffer_ += value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     Spill();
+}
+
+void JsonStream::Elements(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    StartValue();
+    if (out_ == nullptr) {
+        buffer_ += text;
+        return;
+    }
+    // Large pieces go to the stream as they stand rather than through the buffer.
+    Flush();
+    out_->write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void JsonStream::Strings(const std::vector<std::string>& values) {

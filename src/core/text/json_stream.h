@@ -17,6 +17,11 @@ namespace taviro {
 class JsonStream {
 public:
     explicit JsonStream(std::ostream& out);
+    // A stream that keeps its text instead of writing it anywhere, for values that another
+    // stream's open array takes as they are (Elements): the values given to it are separated by
+    // commas as that array's elements are.
+    struct KeptElements {};
+    explicit JsonStream(KeptElements);
     JsonStream(const JsonStream&) = delete;
     JsonStream& operator=(const JsonStream&) = delete;
     // Writes what is still buffered.
@@ -38,6 +43,13 @@ public:
     void Value(const nlohmann::ordered_json& value);
     void Strings(const std::vector<std::string>& values);
     void Reals(const std::vector<double>& values);
+    // Elements of the open array already written as JSON: one value, or several separated by
+    // commas, as a kept-elements stream writes them.
+    void Elements(std::string_view text);
+
+    // A kept-elements stream's text so far, and its start afresh (the text's room is kept).
+    std::string_view Text() const { return buffer_; }
+    void Restart();
 
     // Hands everything written so far to the stream.
     void Flush();
@@ -46,7 +58,8 @@ private:
     void StartValue();
     void Spill();
 
-    std::ostream& out_;
+    // Nowhere for a kept-elements stream.
+    std::ostream* out_;
     std::string buffer_;
     // Per open object or array: whether it has no member yet.
     std::vector<bool> empty_;

@@ -8,6 +8,7 @@
 #include "core/text/text_helpers.h"
 #include "programs/olah/document_kind.h"
 #include "programs/olah/export_command.h"
+#include "programs/olah/process_end.h"
 #include "programs/olah/slice_writer.h"
 #include "programs/olah/spreadsheet_input.h"
 #include "programs/olah/stats_command.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -242,15 +244,16 @@ struct ComputeOptions {
     }
 };
 
-void Stats(const ComputeOptions& options, std::ostream& out, std::ostream& err) {
+void Stats(const ComputeOptions& options, bool endsProcess, std::ostream& out, std::ostream& err) {
     const std::string& input = options.Input;
     OlahInput source = options.Read();
-    Session session(source.Kind);
-    options.Open(session, source, err);
+    auto session = std::make_unique<Session>(source.Kind);
+    options.Open(*session, source, err);
     // Written as it is computed: a district's document gives hundreds of megabytes of JSON.
     // Names and labels are the document's bytes, which need not be UTF-8 (a file written under
     // another code page); JSON must be, so any other byte is shown as U+FFFD.
-    ProcessDocument(input, [&] { WriteStats(session, out); });
+    ProcessDocument(input, [&] { WriteStats(*session, out); });
+    LeaveToProcessEnd(std::move(session), endsProcess);
 }
 
 void ThrowIfPartlyAnalysed(const std::string& input, const std::vector<std::string>& failed) {
@@ -409,7 +412,7 @@ void Export(const std::string& input, const std::string& output, const std::stri
 } // namespace
 
 int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-            GraphicsOutput* graphics) {
+            GraphicsOutput* graphics, bool endsProcess) {
     CLI::App app("taviro-olah: mengolah dokumen Taviro (*.tav pilihan ganda, *.tur uraian) "
                  "tanpa jendela.",
                  "taviro-olah");
@@ -442,7 +445,7 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     TranslateHelp(*stats);
     stats->set_help_flag("-h,--help", "Tampilkan bantuan ini lalu keluar");
     statsOptions.AddTo(*stats, "Pemisah desimal skor uraian (bawaan: dari lokal lingkungan)");
-    stats->callback([&] { command = [&] { Stats(statsOptions, out, err); }; });
+    stats->callback([&] { command = [&] { Stats(statsOptions, endsProcess, out, err); }; });
 
     ComputeOptions reportOptions;
     CLI::App* report = app.add_subcommand(

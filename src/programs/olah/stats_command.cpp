@@ -1,5 +1,6 @@
 #include "programs/olah/stats_command.h"
 
+#include "core/parallel/json_in_chunks.h"
 #include "core/taviro_error.h"
 #include "core/text/json_stream.h"
 #include "core/text/prefetch.h"
@@ -86,36 +87,37 @@ void WriteScores(const TDataSkor& skor, JsonStream& out) {
     out.Key("Items");
     out.BeginArray();
     const std::size_t count = skor.Items.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k + PrefetchAhead < count) {
-            // In score order the records' strings lie all over the heap: asked for ahead, they
-            // are there when written.
-            const TItemSkor& ahead = skor.Items[k + PrefetchAhead];
-            PrefetchText(ahead.Nama);
-            PrefetchText(ahead.SkorButir);
-        }
-        const TItemSkor& item = skor.Items[k];
-        out.BeginObject();
-        out.Key("UrutanAwal");
-        out.Int(item.UrutanAwal);
-        out.Key("NoSubyek");
-        out.String(item.NoSubyek);
-        out.Key("Nama");
-        out.String(item.Nama);
-        out.Key("JumBetul");
-        out.Int(item.JumBetul);
-        out.Key("JumSalah");
-        out.Int(item.JumSalah);
-        out.Key("JumBlank");
-        out.Int(item.JumBlank);
-        out.Key("SkorAkhir");
-        out.Real(item.SkorAkhir);
-        out.Key("SkorDibobot");
-        out.Real(item.SkorDibobot);
-        out.Key("SkorButir");
-        out.String(item.SkorButir);
-        out.EndObject();
-    }
+    WriteElementsInChunks(out, count, skor.Parallel,
+                          [&skor, count](std::size_t k, JsonStream& into) {
+                              if (k + PrefetchAhead < count) {
+                                  // In score order the records' strings lie all over the heap:
+                                  // asked for ahead, they are there when written.
+                                  const TItemSkor& ahead = skor.Items[k + PrefetchAhead];
+                                  PrefetchText(ahead.Nama);
+                                  PrefetchText(ahead.SkorButir);
+                              }
+                              const TItemSkor& item = skor.Items[k];
+                              into.BeginObject();
+                              into.Key("UrutanAwal");
+                              into.Int(item.UrutanAwal);
+                              into.Key("NoSubyek");
+                              into.String(item.NoSubyek);
+                              into.Key("Nama");
+                              into.String(item.Nama);
+                              into.Key("JumBetul");
+                              into.Int(item.JumBetul);
+                              into.Key("JumSalah");
+                              into.Int(item.JumSalah);
+                              into.Key("JumBlank");
+                              into.Int(item.JumBlank);
+                              into.Key("SkorAkhir");
+                              into.Real(item.SkorAkhir);
+                              into.Key("SkorDibobot");
+                              into.Real(item.SkorDibobot);
+                              into.Key("SkorButir");
+                              into.String(item.SkorButir);
+                              into.EndObject();
+                          });
     out.EndArray();
     out.EndObject();
 }
