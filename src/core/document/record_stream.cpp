@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -18,10 +19,55 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool IsNameChar(char c) {
+constexpr bool IsNameChar(char c) {
     const auto code = static_cast<unsigned char>(c);
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.' || c == ':' || code >= 0x80;
+}
+
+// IsNameChar for every byte, looked up in the loops over a record's tags.
+constexpr std::array<bool, 256> NameChars = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c) {
+        chars[static_cast<std::size_t>(c)] = IsNameChar(static_cast<char>(c));
+    }
+    return chars;
+}();
+
+// Whether the n bytes at a and b are the same: tag names are a few bytes long, shorter than what
+// a call to the library's comparison costs.
+template <typename Word> Word Load(const char* at) {
+    Word word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    using Long = std::uint64_t;
+    using Short = std::uint32_t;
+    if (n >= sizeof(Long)) {
+        for (std::size_t k = 0; k + sizeof(Long) < n; k += sizeof(Long)) {
+            if (Load<Long>(a + k) != Load<Long>(b + k)) {
+                return false;
+            }
+        }
+        const std::size_t last = n - sizeof(Long);
+        return Load<Long>(a + last) == Load<Long>(b + last);
+    }
+    if (n >= sizeof(Short)) {
+        const std::size_t last = n - sizeof(Short);
+        return Load<Short>(a) == Load<Short>(b) && Load<Short>(a + last) == Load<Short>(b + last);
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (a[k] != b[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
 }
 
 // The bytes that end a plain run of text or need decoding in it.
@@ -33,6 +79,36 @@ constexpr std::array<bool, 256> TextStops = [] {
     stops[0] = true;
     return stops;
 }();
+
+constexpr std::uint64_t EveryByte(unsigned char byte) {
+    return 0x0101010101010101ULL * byte;
+}
+
+// The high bit of each byte of the word that equals byte, and possibly of bytes after one that
+// does, never of one before it: the lowest set bit marks the first that equals.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t difference = word ^ EveryByte(byte);
+    return (difference - EveryByte(0x01)) & ~difference & EveryByte(0x80);
+}
+
+// The first of the text stops from p on, or end: eight bytes looked at at once, as answer and
+// result strings are a hundred bytes of plain text each.
+const char* FindTextStop(const char* p, const char* end) {
+    static_assert(std::endian::native == std::endian::little);
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t stops = BytesEqual(word, '<') | BytesEqual(word, '&') |
+                                    BytesEqual(word, '\r') | BytesEqual(word, 0);
+        if (stops != 0) {
+            return p + std::countr_zero(stops) / 8;
+        }
+    }
+    while (p < end && !TextStops[static_cast<unsigned char>(*p)]) {
+        ++p;
+    }
+    return p;
+}
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -407,7 +483,7 @@ private:
             return Step::NotSimple;
         }
         const char* q = p + 1;
-        while (q < end && IsNameChar(*q)) {
+        while (q < end && NameChars[static_cast<unsigned char>(*q)]) {
             ++q;
         }
         if (q == end || q + 1 == end) {
@@ -422,6 +498,23 @@ private:
         return Step::Done;
     }
 
+    // "<Name>" at p for the field expected next, the usual case: its name and the tag's length.
+    // False for anything else, which OpenTag then reads.
+    static bool ExpectedTag(const char* p, const char* end, const std::vector<std::string>& fields,
+                            std::size_t expected, std::string_view& name, std::size_t& length) {
+        if (expected >= fields.size()) {
+            return false;
+        }
+        const std::string& field = fields[expected];
+        if (static_cast<std::size_t>(end - p) < field.size() + 2 || p[0] != '<' ||
+            p[field.size() + 1] != '>' || !SameBytes(p + 1, field.data(), field.size())) {
+            return false;
+        }
+        name = field;
+        length = field.size() + 2;
+        return true;
+    }
+
     // "</Name>" exactly.
     static Step CloseTag(const char* p, const char* end, std::string_view name,
                          std::size_t& length) {
@@ -430,7 +523,7 @@ private:
             return Step::NeedMore;
         }
         const bool matches = p[0] == '<' && p[1] == '/' &&
-                             std::string_view(p + 2, name.size()) == name &&
+                             SameBytes(p + 2, name.data(), name.size()) &&
                              p[name.size() + 2] == '>';
         return matches ? Step::Done : Step::NotSimple;
     }
@@ -453,10 +546,12 @@ private:
         if (step != Step::Done) {
             return step;
         }
-        if (name != wanted.Element) {
+        if (!SameName(name, wanted.Element)) {
             return Step::NotSimple;
         }
         const char* p = begin + tag;
+        // The field expected next: records list their fields in the order they were written.
+        std::size_t expected = 0;
         while (!empty) {
             while (p < end && IsSpace(*p)) {
                 ++p;
@@ -473,17 +568,17 @@ private:
                 break;
             }
             bool emptyField = false;
-            step = OpenTag(p, end, name, emptyField, tag);
-            if (step != Step::Done) {
-                return step;
+            if (!ExpectedTag(p, end, wanted.Fields, expected, name, tag)) {
+                step = OpenTag(p, end, name, emptyField, tag);
+                if (step != Step::Done) {
+                    return step;
+                }
             }
             p += tag;
             const char* textEnd = p;
             bool plain = true;
             if (!emptyField) {
-                while (textEnd < end && !TextStops[static_cast<unsigned char>(*textEnd)]) {
-                    ++textEnd;
-                }
+                textEnd = FindTextStop(textEnd, end);
                 while (textEnd < end && *textEnd != '<') {
                     if (*textEnd == '\0') {
                         return Step::NotSimple;
@@ -499,9 +594,14 @@ private:
                     return step;
                 }
             }
-            const auto field = static_cast<std::size_t>(
-                std::find(wanted.Fields.begin(), wanted.Fields.end(), name) -
-                wanted.Fields.begin());
+            std::size_t field = expected;
+            if (field >= wanted.Fields.size() || !SameName(wanted.Fields[field], name)) {
+                field = static_cast<std::size_t>(
+                    std::find_if(wanted.Fields.begin(), wanted.Fields.end(),
+                                 [name](const std::string& f) { return SameName(f, name); }) -
+                    wanted.Fields.begin());
+            }
+            expected = field + 1;
             if (field < wanted.Fields.size() && !present[field]) {
                 present[field] = true;
                 const std::string_view raw(p, static_cast<std::size_t>(textEnd - p));
