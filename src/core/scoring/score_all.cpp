@@ -411,16 +411,67 @@ void TDataSkor::ComputeMeanSD() {
     SD = std::sqrt(squares / static_cast<long double>(n - 1));
 }
 
+namespace {
+
+// What a subject is sorted by: SkorAkhir descending, then UrutanAwal, then its position.
+struct SortKey {
+    double SkorAkhir;
+    int UrutanAwal;
+    std::size_t Index;
+};
+
+// Sorts keys that stand in raw order (UrutanAwal, then position, ascending: the order a list is
+// loaded or scored in) by score with a counting sort, which keeps the raw order within a score:
+// the same order as the comparison sort, without its comparisons. Only for whole scores within a
+// span not much longer than the list (every count of right answers); false, keys untouched, for
+// any other list.
+bool CountingSortByScore(std::vector<SortKey>& keys) {
+    const std::size_t n = keys.size();
+    if (n < 2) {
+        return false;
+    }
+    double highest = keys[0].SkorAkhir;
+    double lowest = highest;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double score = keys[k].SkorAkhir;
+        if (!(score == std::trunc(score)) ||
+            (k > 0 && keys[k - 1].UrutanAwal > keys[k].UrutanAwal)) {
+            return false;
+        }
+        highest = std::max(highest, score);
+        lowest = std::min(lowest, score);
+    }
+    const double span = highest - lowest;
+    if (!(span <= static_cast<double>(4 * n + 1024))) {
+        return false;
+    }
+    // Scores are counted from the highest down: the place of a score is its distance below it.
+    const auto placeOf = [highest](const SortKey& key) {
+        return static_cast<std::size_t>(highest - key.SkorAkhir);
+    };
+    std::vector<std::size_t> starts(static_cast<std::size_t>(span) + 2, 0);
+    for (const SortKey& key : keys) {
+        ++starts[placeOf(key) + 1];
+    }
+    for (std::size_t place = 1; place < starts.size(); ++place) {
+        starts[place] += starts[place - 1];
+    }
+    std::vector<SortKey> sorted(n);
+    for (const SortKey& key : keys) {
+        sorted[starts[placeOf(key)]++] = key;
+    }
+    keys = std::move(sorted);
+    return true;
+}
+
+} // namespace
+
 void TDataSkor::SortItems(bool byRawOrder) {
     // The keys are sorted rather than the records, which are large, and each record is then moved
     // once, straight to its place. The subject's position breaks the last ties (a damaged
     // document's repeated numbers), which makes the order total: the one order there is, on any
     // number of threads.
-    struct Key {
-        double SkorAkhir;
-        int UrutanAwal;
-        std::size_t Index;
-    };
+    using Key = SortKey;
     const std::size_t n = Items.size();
     std::vector<Key> keys(n);
     ForEachChunk(n, Parallel, [&](const ChunkRange& range) {
@@ -435,7 +486,7 @@ void TDataSkor::SortItems(bool byRawOrder) {
             }
             return a.Index < b.Index;
         });
-    } else {
+    } else if (!CountingSortByScore(keys)) {
         SortInPieces(keys, Parallel, [](const Key& a, const Key& b) {
             if (a.SkorAkhir != b.SkorAkhir) {
                 return a.SkorAkhir > b.SkorAkhir;

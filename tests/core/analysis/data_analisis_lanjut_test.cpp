@@ -418,5 +418,65 @@ TEST(LanjutSumsTest, SumsOfAllSubjectsAreThoseOfOnePassOnAnyChunksAndThreads) {
     }
 }
 
+// Whole scores are summed in the order of the raw records, other scores in score order: whatever
+// the order of the score list, repeated or missing raw positions, and fractional scores among
+// whole ones, the sums are those of the score list's chunks merged in order, to the last bit.
+TEST(LanjutSumsTest, SumsInRawOrderAreThoseInScoreOrder) {
+    struct Case {
+        const char* Name;
+        bool ScoreOrder;
+        // Changes the score list: position -> new UrutanAwal, and every how many positions a
+        // score gets a fraction (0 for none), one whose sums round differently in another order.
+        std::vector<std::pair<int, int>> Urutan;
+        int FractionEvery;
+    };
+    const std::vector<Case> cases = {
+        {"raw order", false, {}, 0},
+        {"score order", true, {}, 0},
+        {"repeated and missing raw records", true, {{3, 5}, {10, 5}, {20, -1}, {30, 500}}, 0},
+        {"fractional scores", true, {}, 2},
+        {"one fractional score", true, {}, 97},
+        {"fractional scores, raw order", false, {{7, 7}}, 3},
+    };
+    for (const Case& c : cases) {
+        auto session =
+            test::ScoredSession(AnalyzerKind::PilihanGanda, NinetySevenSubjects().front().second);
+        TDataSkor& skor = session->DataSkor();
+        if (c.ScoreOrder) {
+            skor.SortItems(false);
+        }
+        for (const auto& [position, urutan] : c.Urutan) {
+            skor.GetItem(position).UrutanAwal = urutan;
+        }
+        for (int position = 0; c.FractionEvery > 0 && position < 97; position += c.FractionEvery) {
+            skor.GetItem(position).SkorAkhir += 1.0 / (3 + position % 7);
+        }
+        const LanjutInput input{skor, &session->DataMentah(), 4, '.'};
+        for (const std::size_t chunk : {std::size_t{10}, SubjectsPerChunk}) {
+            for (const int threads : {1, 2}) {
+                SCOPED_TRACE(std::string(c.Name) + ", chunks of " + std::to_string(chunk) + ", " +
+                             std::to_string(threads) + " threads");
+                skor.Parallel = {threads, chunk};
+                LanjutSums expected =
+                    SumSubjects(input, 0, static_cast<int>(std::min<std::size_t>(97, chunk)));
+                for (std::size_t first = chunk; first < 97; first += chunk) {
+                    expected.Merge(
+                        SumSubjects(input, static_cast<int>(first),
+                                    static_cast<int>(std::min<std::size_t>(97, first + chunk))));
+                }
+                const LanjutSums sums = SumAllSubjects(input);
+                ExpectSameWholeSums(sums, expected);
+                EXPECT_TRUE(sums.Fraction.Y == expected.Fraction.Y &&
+                            sums.Fraction.YY == expected.Fraction.YY);
+                for (const auto part : {&LanjutSums::FloatPart::X, &LanjutSums::FloatPart::XX,
+                                        &LanjutSums::FloatPart::XY, &LanjutSums::FloatPart::Chosen,
+                                        &LanjutSums::FloatPart::ChosenY}) {
+                    EXPECT_TRUE(sums.Fraction.*part == expected.Fraction.*part);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace taviro

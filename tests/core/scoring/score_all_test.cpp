@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -514,6 +516,56 @@ TEST(SortItems, MovesWholeRecordsIntoScoreOrderAndBack) {
     expectWholeRecords();
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(skor.GetItem(i).UrutanAwal, i);
+    }
+}
+
+// Lists in raw order (as loaded or scored) are sorted by counting when their scores are whole and
+// close together; any other list by comparison. Both must give the one order of score, then raw
+// position, then place in the list.
+TEST(SortItems, ListsInRawOrderSortAsTheComparisonDoes) {
+    struct Case {
+        const char* Name;
+        std::vector<double> Scores;
+        // Raw positions; empty for 0, 1, 2, ...
+        std::vector<int> Urutan;
+    };
+    const std::vector<Case> cases = {
+        {"whole scores with ties", {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 0, 0, 9}, {}},
+        {"negative scores (wrong answers weighed)", {-2, 5, -7, 0, 5, -2, 3, -7}, {}},
+        {"positive and negative zero", {0.0, -0.0, 1, -0.0, 0.0, -1}, {}},
+        {"repeated raw positions", {2, 2, 1, 2, 1, 2}, {0, 0, 1, 1, 1, 3}},
+        {"raw positions out of order", {2, 2, 1, 2, 1, 2}, {5, 0, 4, 1, 3, 2}},
+        {"a fractional score among whole ones", {2, 3.5, 1, 3, 3.5, 2}, {}},
+        {"scores far apart", {1e12, 0, 5, 1e12, -3e9}, {}},
+        {"one subject", {7}, {}},
+        {"all alike", {4, 4, 4, 4}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDataSkor skor(AnalyzerKind::PilihanGanda);
+        const int count = static_cast<int>(c.Scores.size());
+        for (int i = 0; i < count; ++i) {
+            TItemSkor item;
+            item.UrutanAwal = c.Urutan.empty() ? i : c.Urutan[static_cast<std::size_t>(i)];
+            item.SkorAkhir = c.Scores[static_cast<std::size_t>(i)];
+            item.Nama = std::to_string(i);
+            skor.Add(item);
+        }
+        std::vector<int> expected(static_cast<std::size_t>(count));
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const TItemSkor& x = skor.GetItem(a);
+            const TItemSkor& y = skor.GetItem(b);
+            if (x.SkorAkhir != y.SkorAkhir) {
+                return x.SkorAkhir > y.SkorAkhir;
+            }
+            return x.UrutanAwal < y.UrutanAwal;
+        });
+        skor.SortItems(false);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(skor.GetItem(i).Nama, std::to_string(expected[static_cast<std::size_t>(i)]))
+                << i;
+        }
     }
 }
 
