@@ -78,11 +78,11 @@ JsonStream::JsonStream(std::ostream& out) : out_(&out) {
     buffer_.reserve(SpillBytes + 256);
 }
 
-JsonStream::JsonStream(KeptElements) : out_(nullptr), empty_{true} {}
+JsonStream::JsonStream(KeptElements) : out_(nullptr), empty_(1, 1) {}
 
 void JsonStream::Restart() {
     buffer_.clear();
-    empty_.assign(1, true);
+    empty_.assign(1, 1);
     afterKey_ = false;
 }
 
@@ -103,7 +103,7 @@ void JsonStream::StartValue() {
         if (!empty_.back()) {
             buffer_ += ',';
         }
-        empty_.back() = false;
+        empty_.back() = 0;
     }
 }
 
@@ -124,7 +124,7 @@ void JsonStream::Flush() {
 void JsonStream::BeginObject() {
     StartValue();
     buffer_ += '{';
-    empty_.push_back(true);
+    empty_.push_back(1);
 }
 
 void JsonStream::EndObject() {
@@ -136,7 +136,7 @@ void JsonStream::EndObject() {
 void JsonStream::BeginArray() {
     StartValue();
     buffer_ += '[';
-    empty_.push_back(true);
+    empty_.push_back(1);
 }
 
 void JsonStream::EndArray() {

@@ -62,7 +62,7 @@ private:
     std::ostream* out_;
     std::string buffer_;
     // Per open object or array: whether it has no member yet.
-    std::vector<bool> empty_;
+    std::vector<unsigned char> empty_;
     bool afterKey_ = false;
 };
 
