@@ -144,6 +144,23 @@ constexpr std::array<const char*, 9> ScoreFields = {"Nama",      "NoSubyek",    
 constexpr std::size_t FirstRealField = 3;
 constexpr std::size_t FirstIntField = 5;
 
+// The value of a number written as at most `most` plain digits, as the program writes every count
+// and every whole score; nothing for any other text, which the general reading takes. Read here a
+// million times per document, where the general reading first copies the text.
+std::optional<long long> PlainDigits(std::string_view text, std::size_t most) {
+    if (text.empty() || text.size() > most) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 } // namespace
 
 std::vector<StreamedList> TDataSkor::StreamedLists() {
@@ -184,10 +201,20 @@ void TDataSkor::AddStreamed(const std::string_view* fields, const bool* present)
     for (std::size_t field = FirstRealField; field < ScoreFields.size(); ++field) {
         bool read = false;
         if (field < FirstIntField) {
+            // Up to 15 digits a double holds the number exactly, as the general reading gives it.
+            if (const auto whole = PlainDigits(fields[field], 15)) {
+                *reals[field - FirstRealField] = static_cast<double>(*whole);
+                continue;
+            }
             const auto value = ParseReal(fields[field]);
             read = value.has_value();
             *reals[field - FirstRealField] = value.value_or(0);
         } else {
+            // Up to 9 digits the number fits an int.
+            if (const auto whole = PlainDigits(fields[field], 9)) {
+                *ints[field - FirstIntField] = static_cast<int>(*whole);
+                continue;
+            }
             const auto value = ParseInt(fields[field]);
             read = value.has_value();
             *ints[field - FirstIntField] = value.value_or(0);

@@ -497,25 +497,44 @@ void TDataSkor::SortItems(bool byRawOrder) {
             return a.Index < b.Index;
         });
     }
-    // Moved into a new list rather than along the cycles of the permutation in place: a cycle
-    // visits the records one after another, each waiting for main memory, where here the next
-    // records are known ahead and the threads share the moves.
-    std::vector<TItemSkor> sorted(n);
-    ForEachChunk(n, Parallel, [&](const ChunkRange& range) {
-        for (std::size_t k = range.Begin; k < range.End; ++k) {
-            if (k + PrefetchAhead < range.End) {
-                // Every cache line of the record, which a move reads and empties.
-                const auto* const ahead =
-                    reinterpret_cast<const char*>(&Items[keys[k + PrefetchAhead].Index]);
-                for (std::size_t offset = 0; offset < sizeof(TItemSkor); offset += 64) {
-                    __builtin_prefetch(ahead + offset, 1);
-                }
-                __builtin_prefetch(ahead + sizeof(TItemSkor) - 1, 1);
-            }
-            sorted[k] = std::move(Items[keys[k].Index]);
+    // Moved along the cycles of the permutation in place: a new list of a whole test would be
+    // fresh memory, handed out by the system page by page on its first writes, which takes longer
+    // than the moves themselves. A cycle visits its records one after another; a second cursor
+    // runs ahead along it and asks for the records before they are moved.
+    const auto prefetchRecord = [this](std::size_t index) {
+        const auto* const record = reinterpret_cast<const char*>(&Items[index]);
+        for (std::size_t offset = 0; offset < sizeof(TItemSkor); offset += 64) {
+            __builtin_prefetch(record + offset, 1);
         }
-    });
-    Items = std::move(sorted);
+        __builtin_prefetch(record + sizeof(TItemSkor) - 1, 1);
+    };
+    for (std::size_t start = 0; start < n; ++start) {
+        if (keys[start].Index == start) {
+            continue;
+        }
+        TItemSkor first = std::move(Items[start]);
+        std::size_t ahead = start;
+        for (int step = 0; step < PrefetchAhead && keys[ahead].Index != start; ++step) {
+            ahead = keys[ahead].Index;
+            prefetchRecord(ahead);
+        }
+        std::size_t to = start;
+        for (;;) {
+            const std::size_t from = keys[to].Index;
+            // Placed: a later start that reaches this position skips it.
+            keys[to].Index = to;
+            if (from == start) {
+                Items[to] = std::move(first);
+                break;
+            }
+            if (keys[ahead].Index != start) {
+                ahead = keys[ahead].Index;
+                prefetchRecord(ahead);
+            }
+            Items[to] = std::move(Items[from]);
+            to = from;
+        }
+    }
 }
 
 } // namespace taviro
