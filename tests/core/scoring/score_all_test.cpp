@@ -657,5 +657,54 @@ TEST(GroupRule, FormsGroupsInScoreOrderWithTiesByRawPosition) {
     EXPECT_EQ(skor.GetItem(0).Nama, "G");
 }
 
+// The right answers of a range of subjects are counted eight marks at a time in byte-wide lanes:
+// they must come to a count mark by mark, over many more right answers to an item than a lane
+// holds, for result strings of every length (short ones, and a last part that fills no word), and
+// for bytes next to a '1' or differing from it in one bit only.
+TEST(GroupRule, CountsTheRightAnswersOfARangeMarkByMark) {
+    const int items = 19;
+    const std::string allRight(items, '1');
+    const std::vector<std::string> others = {
+        "1010101010101010101",
+        "10\xb1"
+        "1\x30"
+        "1\x11"
+        "10"
+        "1q1"
+        "0"
+        "1*1-1",
+        "",
+        "1-*1",
+        "111111111",
+        allRight + "1111",
+    };
+    // Mostly all right, so that an item gets far more right answers than a byte holds.
+    std::vector<std::string> results(12, allRight);
+    results.insert(results.end(), others.begin(), others.end());
+    const int subjects = 700;
+    TDataSkor skor(AnalyzerKind::PilihanGanda);
+    skor.JumButir = items;
+    for (int s = 0; s < subjects; ++s) {
+        TItemSkor item;
+        item.SkorButir = results[static_cast<std::size_t>(s) % results.size()];
+        skor.Add(item);
+    }
+    for (const auto& [first, n] : std::vector<std::pair<int, int>>{
+             {0, subjects}, {0, 255}, {0, 256}, {3, 511}, {650, 50}, {10, 0}}) {
+        for (const Parallelism parallel : {Parallelism{1, SubjectsPerChunk}, Parallelism{2, 64}}) {
+            skor.Parallel = parallel;
+            std::vector<int> expected(static_cast<std::size_t>(items), 0);
+            for (int s = first; s < first + n; ++s) {
+                const std::string& result = skor.GetItem(s).SkorButir;
+                for (std::size_t i = 0; i < result.size() && i < expected.size(); ++i) {
+                    expected[i] += result[i] == '1' ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(GroupRightCounts(skor, first, n), expected)
+                << first << " + " << n << ", " << parallel.Threads << " threads";
+        }
+    }
+}
+
 } // namespace
 } // namespace taviro
