@@ -271,14 +271,14 @@ void ThrowIfPartlyAnalysed(const std::string& input, const std::vector<std::stri
 
 // An analysis that cannot be computed shows its problem in its place and the others follow; the
 // failure is then told on standard error and by the exit status.
-void Report(const ComputeOptions& options, std::ostream& out, std::ostream& err) {
+void Report(const ComputeOptions& options, bool endsProcess, std::ostream& out, std::ostream& err) {
     const std::string& input = options.Input;
     OlahInput source = options.Read();
-    Session session(source.Kind);
-    options.Open(session, source, err);
+    auto session = std::make_unique<Session>(source.Kind);
+    options.Open(*session, source, err);
     // Nobody to ask on the command line: the whole analysis asks nothing and shows no window.
     SilentUserInterface ui;
-    AnalyzerWindows windows(session, ui);
+    auto windows = std::make_unique<AnalyzerWindows>(*session, ui);
     std::vector<std::string> failed;
     // The lines come in slices as they are made, so the report is never held whole; each slice
     // goes out in one write while the next is made.
@@ -291,8 +291,11 @@ void Report(const ComputeOptions& options, std::ostream& out, std::ostream& err)
         }
         writer.Send();
     };
-    ProcessDocument(input, [&] { failed = windows.WriteWholeReportKeepingOn(write); });
+    ProcessDocument(input, [&] { failed = windows->WriteWholeReportKeepingOn(write); });
     writer.Finish();
+    // The windows' grids go with the session.
+    LeaveToProcessEnd(std::move(windows), endsProcess);
+    LeaveToProcessEnd(std::move(session), endsProcess);
     ThrowIfPartlyAnalysed(input, failed);
 }
 
@@ -465,7 +468,7 @@ int RunOlah(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     report->callback([&] {
         command = [&] {
             if (pdf.Output.empty()) {
-                Report(reportOptions, out, err);
+                Report(reportOptions, endsProcess, out, err);
             } else {
                 ReportPdf(reportOptions, pdf, graphics, err);
             }
