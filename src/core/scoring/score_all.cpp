@@ -497,10 +497,6 @@ void TDataSkor::SortItems(bool byRawOrder) {
             return a.Index < b.Index;
         });
     }
-    // Moved along the cycles of the permutation in place: a new list of a whole test would be
-    // fresh memory, handed out by the system page by page on its first writes, which takes longer
-    // than the moves themselves. A cycle visits its records one after another; a second cursor
-    // runs ahead along it and asks for the records before they are moved.
     const auto prefetchRecord = [this](std::size_t index) {
         const auto* const record = reinterpret_cast<const char*>(&Items[index]);
         for (std::size_t offset = 0; offset < sizeof(TItemSkor); offset += 64) {
@@ -508,6 +504,27 @@ void TDataSkor::SortItems(bool byRawOrder) {
         }
         __builtin_prefetch(record + sizeof(TItemSkor) - 1, 1);
     };
+    if (EffectiveThreadCount(Parallel.Threads) > 1) {
+        // On several threads the records are gathered into a new list, the threads sharing the
+        // moves with the next records asked for ahead: faster than one thread following the
+        // cycles, though the new list is fresh memory.
+        std::vector<TItemSkor> sorted(n);
+        ForEachChunk(n, Parallel, [&](const ChunkRange& range) {
+            for (std::size_t k = range.Begin; k < range.End; ++k) {
+                if (k + PrefetchAhead < range.End) {
+                    prefetchRecord(keys[k + PrefetchAhead].Index);
+                }
+                sorted[k] = std::move(Items[keys[k].Index]);
+            }
+        });
+        Items = std::move(sorted);
+        return;
+    }
+    // On one thread the records move along the cycles of the permutation in place: a new list of
+    // a whole test would be fresh memory, handed out by the system page by page on its first
+    // writes, which takes longer than the moves themselves. A cycle visits its records one after
+    // another; a second cursor runs ahead along it and asks for the records before they are
+    // moved.
     for (std::size_t start = 0; start < n; ++start) {
         if (keys[start].Index == start) {
             continue;
