@@ -504,7 +504,13 @@ void TDataSkor::SortItems(bool byRawOrder) {
         }
         __builtin_prefetch(record + sizeof(TItemSkor) - 1, 1);
     };
-    if (EffectiveThreadCount(Parallel.Threads) > 1) {
+    // A list that is nearly in order already (sorted again without a change of scores) has few
+    // records to move.
+    const auto moved =
+        static_cast<std::size_t>(std::count_if(keys.begin(), keys.end(), [&keys](const Key& key) {
+            return key.Index != static_cast<std::size_t>(&key - keys.data());
+        }));
+    if (EffectiveThreadCount(Parallel.Threads) > 1 && moved > n / 4) {
         // On several threads the records are gathered into a new list, the threads sharing the
         // moves with the next records asked for ahead: faster than one thread following the
         // cycles, though the new list is fresh memory.
