@@ -39,21 +39,7 @@ constexpr std::size_t MinUnusedToCompact = std::size_t{1} << 20;
 } // namespace
 
 std::size_t TextGrid::EndOf(const RowPlace& place, std::size_t col) const {
-    const char* ends = text_.At({place.Block, place.Offset});
-    switch (place.WidthShift) {
-    case 0:
-        return static_cast<std::uint8_t>(ends[col]);
-    case 1: {
-        std::uint16_t value = 0;
-        std::memcpy(&value, ends + 2 * col, sizeof value);
-        return value;
-    }
-    default: {
-        std::uint32_t value = 0;
-        std::memcpy(&value, ends + 4 * col, sizeof value);
-        return value;
-    }
-    }
+    return ReadEnd(text_.At({place.Block, place.Offset}), place.WidthShift, col);
 }
 
 std::size_t TextGrid::RecordSize(const RowPlace& place) const {

@@ -35,22 +35,7 @@ public:
 
     private:
         friend class TextGrid;
-        std::size_t EndAt(std::size_t col) const {
-            switch (shift_) {
-            case 0:
-                return static_cast<std::uint8_t>(ends_[col]);
-            case 1: {
-                std::uint16_t value = 0;
-                std::memcpy(&value, ends_ + 2 * col, sizeof value);
-                return value;
-            }
-            default: {
-                std::uint32_t value = 0;
-                std::memcpy(&value, ends_ + 4 * col, sizeof value);
-                return value;
-            }
-            }
-        }
+        std::size_t EndAt(std::size_t col) const { return ReadEnd(ends_, shift_, col); }
         const char* ends_ = nullptr;
         const char* text_ = nullptr;
         std::uint32_t shift_ = 0;
@@ -81,6 +66,24 @@ public:
     void ClearCells();
 
 private:
+    // The end of cell col among a record's cell ends, each 1 << shift bytes wide.
+    static std::size_t ReadEnd(const char* ends, std::uint32_t shift, std::size_t col) {
+        switch (shift) {
+        case 0:
+            return static_cast<std::uint8_t>(ends[col]);
+        case 1: {
+            std::uint16_t value = 0;
+            std::memcpy(&value, ends + 2 * col, sizeof value);
+            return value;
+        }
+        default: {
+            std::uint32_t value = 0;
+            std::memcpy(&value, ends + 4 * col, sizeof value);
+            return value;
+        }
+        }
+    }
+
     // Where a row's record is; a rewritten row gets a new record and its old one is left behind
     // until there is as much left behind as in use, when every record is copied afresh.
     struct RowPlace {
