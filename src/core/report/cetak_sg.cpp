@@ -47,11 +47,7 @@ private:
 // cuts it, without making a string of it.
 void AppendCell(LineBuffer& line, std::string_view text, int width, bool leftAligned,
                 bool truncate) {
-    // Counted here rather than by a call: the cells are mostly a letter or a number.
-    std::size_t length = 0;
-    for (const char c : text) {
-        length += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
+    std::size_t length = CharacterCount(text);
     bool cut = false;
     if (truncate && (width < 0 || length > static_cast<std::size_t>(width))) {
         cut = true;

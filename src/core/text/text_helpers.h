@@ -20,8 +20,15 @@ std::string TruncateText(std::string_view text, int maxLength);
 inline constexpr int MaxPathTextLength = 200;
 std::string ShortPathText(std::string_view path, int maxLength = MaxPathTextLength);
 
-// Number of characters (UTF-8 code points) of a text.
-std::size_t CharacterCount(std::string_view text);
+// Number of characters (UTF-8 code points) of a text. Inline: reports count the characters of
+// every cell, most of them a letter or a number.
+inline std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
 // Byte length of the text's first `characters` characters, the whole text when it has fewer.
 std::size_t PrefixBytes(std::string_view text, std::size_t characters);
 
